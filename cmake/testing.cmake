@@ -1,0 +1,34 @@
+# Test registration shared by both builds.
+#   cg_test(NAME name SOURCES ... LIBS ... [NATIVE_ONLY] [WIN32_ONLY])
+# Native tests link the system GoogleTest; win32 tests link GoogleTest built from
+# Debian's sources with the cross compiler and run under Wine (see scripts/test.sh,
+# which provides the display and the Wine prefix).
+enable_testing()
+
+if(CG_WIN32)
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+  add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+  # GoogleTest's own sources do not pass our warning set.
+  target_compile_options(gtest PRIVATE -w)
+  target_compile_options(gtest_main PRIVATE -w)
+  set(CG_GTEST_LIBS gtest_main gtest)
+else()
+  find_package(GTest REQUIRED)
+  set(CG_GTEST_LIBS GTest::gtest_main GTest::gtest)
+endif()
+
+function(cg_test)
+  cmake_parse_arguments(T "NATIVE_ONLY;WIN32_ONLY" "NAME" "SOURCES;LIBS" ${ARGN})
+  if((T_NATIVE_ONLY AND CG_WIN32) OR (T_WIN32_ONLY AND NOT CG_WIN32))
+    return()
+  endif()
+  add_executable(${T_NAME} ${T_SOURCES})
+  target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} ${CG_GTEST_LIBS})
+  if(CG_WIN32)
+    add_test(NAME ${T_NAME} COMMAND wine $<TARGET_FILE:${T_NAME}>
+             WORKING_DIRECTORY $<TARGET_FILE_DIR:${T_NAME}>)
+  else()
+    add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+  endif()
+endfunction()
