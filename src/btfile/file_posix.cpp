@@ -1,0 +1,50 @@
+#include <fcntl.h>
+#include <stdio.h>
+#include <unistd.h>
+
+#include "btfile/file_layer.h"
+
+namespace fileio {
+
+FileHandle Open(const char* name, bool create) {
+  const int flags = O_RDWR | O_CLOEXEC | (create ? O_CREAT | O_TRUNC : 0);
+  return ::open(name, flags, 0666);
+}
+
+int32_t Read(FileHandle file, void* buffer, int32_t count) {
+  int32_t done = 0;
+  while (done < count) {
+    const ssize_t got = ::read(static_cast<int>(file), static_cast<char*>(buffer) + done, count - done);
+    if (got < 0) return -1;
+    if (got == 0) break;
+    done += static_cast<int32_t>(got);
+  }
+  return done;
+}
+
+int32_t Write(FileHandle file, const void* buffer, int32_t count) {
+  if (TakeWriteFault()) return -1;
+  int32_t done = 0;
+  while (done < count) {
+    const ssize_t put = ::write(static_cast<int>(file), static_cast<const char*>(buffer) + done, count - done);
+    if (put <= 0) return -1;
+    done += static_cast<int32_t>(put);
+  }
+  return done;
+}
+
+int32_t SeekFromStart(FileHandle file, int32_t offset) {
+  return static_cast<int32_t>(::lseek(static_cast<int>(file), offset, SEEK_SET));
+}
+
+int32_t CurrentOffset(FileHandle file) {
+  return static_cast<int32_t>(::lseek(static_cast<int>(file), 0, SEEK_CUR));
+}
+
+bool Close(FileHandle file) { return ::close(static_cast<int>(file)) == 0; }
+
+bool Replace(const char* from, const char* to) { return ::rename(from, to) == 0; }
+
+bool Remove(const char* name) { return ::unlink(name) == 0; }
+
+}  // namespace fileio
