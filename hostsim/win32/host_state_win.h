@@ -1,0 +1,48 @@
+#pragma once
+// What the stand-in host keeps about its plug-in: the ids it was asked for,
+// the commands it registered, and the host variables it hands out by address.
+
+#include <windows.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "host/host_api.h"
+
+struct TRegisteredCommand {
+  int32_t Id;
+  TCommandRecord Record;  // as the plug-in filled it
+  TCommandHandler Handler;
+};
+
+struct THostVariables {
+  COLORREF HighlightColor = RGB(49, 106, 197);
+  COLORREF HighlightTextColor = RGB(255, 255, 255);
+  int32_t FrameTopHeight = 24;
+  int32_t FrameBottomHeight = 6;
+  int32_t FrameSideWidth = 6;
+  int32_t ControlGap = 4;
+  int32_t RadioGlyphHeight = 13;
+  int32_t RadioGlyphWidth = 13;
+  LOGFONTA UiFont{};
+  uint8_t MoveInProgress = 0;
+  int32_t ModalResult = 0;
+  TButtonList ButtonList;
+  TPluginWindowList PluginWindowList;
+  uint8_t ResizeZone = 0;
+};
+
+struct THostState {
+  std::vector<int32_t> AskedIds;
+  std::vector<TRegisteredCommand> Commands;
+  int32_t CommandRuns = 0;  // handlers run through menu picks
+  HWND MainWindow = nullptr;
+  HMENU PluginMenu = nullptr;
+  THostVariables Variables;
+};
+
+// The one host this process plays.
+THostState& Host();
+
+// First command id handed to a plug-in: clear of the host's own items.
+constexpr int32_t FirstPluginCommand = 1000;

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+// Writes the window as it stands on screen (frame and menu bar included) to a
+// 24-bit BMP file. False if the file cannot be written.
+bool SaveWindowBitmap(HWND window, const std::wstring& path);

@@ -1,0 +1,14 @@
+#pragma once
+// Binding to the host and registering the insertion command, apart from the
+// menu item itself (a platform call).
+
+#include <cstdint>
+
+#include "host/host_api.h"
+
+constexpr int32_t NoCommand = -1;
+
+// Binds every host entry into HostApi, fetches the host's plug-in menu and
+// registers the handler. Returns the host's command id, or NoCommand when the
+// host lacks an entry needed to register (a nil entry is never called).
+int32_t StartPlugin(THostLookup lookup, TCommandHandler handler);
