@@ -5,6 +5,7 @@
 namespace {
 
 intptr_t HOSTCALL GetHandle(int32_t id) {
+  LogHostCall("HostGetHandle", id);
   switch (id) {
     case hidMainWindow: return reinterpret_cast<intptr_t>(Host().MainWindow);
     case hidPluginMenu: return reinterpret_cast<intptr_t>(Host().PluginMenu);
@@ -42,6 +43,7 @@ intptr_t HOSTCALL GetStateValue(int32_t id) {
 
 int32_t HOSTCALL RegisterCommand(TCommandRecord* record, TCommandHandler handler) {
   THostState& host = Host();
+  LogHostCall("HostRegisterCommand", record->Kind);
   int32_t id = FirstPluginCommand + static_cast<int32_t>(host.Commands.size());
   host.Commands.push_back({id, *record, handler});
   return id;
@@ -55,7 +57,7 @@ intptr_t Entry(F f) {
 }  // namespace
 
 intptr_t HOSTCALL HostLookup(int32_t id) {
-  Host().AskedIds.push_back(id);
+  LogHostCall("lookup", id);
   switch (id) {
     case idHostGetHandle: return Entry(GetHandle);
     case idHostGetStyleValue: return Entry(GetStyleValue);
@@ -66,6 +68,6 @@ intptr_t HOSTCALL HostLookup(int32_t id) {
 }
 
 intptr_t HOSTCALL EmptyHostLookup(int32_t id) {
-  Host().AskedIds.push_back(id);
+  LogHostCall("lookup", id);
   return 0;
 }

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "host/host_api.h"
@@ -33,7 +34,9 @@ struct THostVariables {
 };
 
 struct THostState {
-  std::vector<int32_t> AskedIds;
+  // Every call the plug-in made into this host, in order: "lookup 10003",
+  // "HostGetHandle 6", "HostRegisterCommand".
+  std::vector<std::string> Calls;
   std::vector<TRegisteredCommand> Commands;
   int32_t CommandRuns = 0;  // handlers run through menu picks
   HWND MainWindow = nullptr;
@@ -43,6 +46,8 @@ struct THostState {
 
 // The one host this process plays.
 THostState& Host();
+
+void LogHostCall(const char* entry, int32_t argument);
 
 // First command id handed to a plug-in: clear of the host's own items.
 constexpr int32_t FirstPluginCommand = 1000;

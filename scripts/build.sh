@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Configures and builds one of the project's builds: native | native-san | win32.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+case "${1:?native, native-san or win32}" in
+  native)     args=(-DCMAKE_BUILD_TYPE=Release) ;;
+  native-san) args=(-DCMAKE_BUILD_TYPE=Debug -DCG_SANITIZE=ON) ;;
+  win32)      args=(-DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE=cmake/i686-w64-mingw32.cmake) ;;
+  *) echo "unknown build: $1" >&2; exit 2 ;;
+esac
+
+cmake -S . -B "build/$1" "${args[@]}" >/dev/null
+cmake --build "build/$1" -j2

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Runs every test: native (plain and with ASan+UBSan), the Windows build under
+# Wine, and the reader's fuzzer. Installs what it needs first.
+set -uo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/setup.sh || exit 1
+source scripts/wine_env.sh
+
+failed=()
+stage() {
+  local name=$1; shift
+  echo "=== $name"
+  if "$@"; then echo "=== $name: passed"; else echo "=== $name: FAILED"; failed+=("$name"); fi
+}
+
+native_tests() { bash scripts/build.sh "$1" && ctest --test-dir "build/$1" --output-on-failure; }
+
+win32_tests() {
+  bash scripts/build.sh win32 || return 1
+  # A fresh prefix each run: tests must not depend on what an earlier run left.
+  rm -rf "$WINEPREFIX"
+  LC_ALL=ru_RU.UTF-8 in_display sh -c 'wineboot -i >/dev/null 2>&1; ctest --test-dir build/win32 --output-on-failure'
+}
+
+stage "native tests" native_tests native
+stage "native tests with sanitizers" native_tests native-san
+stage "win32 tests under Wine" win32_tests
+[ -f scripts/fuzz.sh ] && stage "reader fuzzing" bash scripts/fuzz.sh
+
+if [ ${#failed[@]} -eq 0 ]; then
+  echo "ALL TESTS PASSED"
+else
+  echo "FAILED: ${failed[*]}"
+  exit 1
+fi
