@@ -23,6 +23,11 @@ constexpr int FileOf(int square) { return square & 7; }
 constexpr int RankOf(int square) { return square >> 4; }
 constexpr uint8_t NoSquare = 0x88;
 
+inline constexpr int KnightSteps[8] = {33, 31, 18, 14, -14, -18, -31, -33};
+inline constexpr int KingSteps[8] = {1, 15, 16, 17, -1, -15, -16, -17};
+inline constexpr int DiagonalSteps[4] = {15, 17, -15, -17};
+inline constexpr int StraightSteps[4] = {1, 16, -1, -16};
+
 enum MoveFlag : uint8_t { mfCapture = 1, mfEnPassant = 2, mfCastling = 4, mfDoublePush = 8, mfPromotion = 16 };
 
 struct Move {

@@ -1,0 +1,88 @@
+#include "hostsim/core/game_tree.h"
+
+#include "hostsim/core/movegen.h"
+#include "hostsim/core/san.h"
+
+namespace hostsim {
+
+GameTree::GameTree(const Position& start) {
+  Node& root = nodes_.emplace_back();
+  root.Board = start;
+  Line& main = lines_.emplace_back();
+  main.Nodes.push_back(&root);
+  root.InLine = &main;
+  place_ = Place{&main, 0};
+}
+
+Node& GameTree::NewNode(Node& parent, const Move& m) {
+  Node& n = nodes_.emplace_back();
+  n.Board = parent.Board;
+  Undo undo;
+  n.Board.Make(m, undo);
+  n.LastMove = m;
+  n.San = ToSan(parent.Board, m);
+  n.Record.Piece = parent.Board.At(m.From);
+  n.Parent = &parent;
+  return n;
+}
+
+int GameTree::AddMove(const Move& m, uint8_t nag) {
+  Node& here = Current();
+  for (size_t k = 0; k < here.Continuations.size(); ++k)
+    if (here.Continuations[k]->LastMove == m) return int(k);
+  Move legal;
+  bool found = false;
+  for (const Move& candidate : LegalMoves(here.Board))
+    if (candidate == m) {
+      legal = candidate;  // with the flags the caller may not know
+      found = true;
+    }
+  if (!found) return -1;
+
+  Node& n = NewNode(here, legal);
+  n.Nag = nag;
+  int number = int(here.Continuations.size());
+  here.Continuations.push_back(&n);
+  if (number == 0) {
+    // Only the last node of a line has no continuation, so the line grows.
+    n.InLine = here.InLine;
+  } else {
+    Line& side = lines_.emplace_back();
+    side.Id = int32_t(lines_.size()) - 1;
+    side.Nodes.push_back(&here);
+    n.InLine = &side;
+    HostArray<int32_t>& ids = here.Continuations[0]->Record.SideLineIds;
+    ids.SetLength(number);
+    ids[number - 1] = side.Id;
+  }
+  n.Index = int32_t(n.InLine->Nodes.size());
+  n.InLine->Nodes.push_back(&n);
+  return number;
+}
+
+bool GameTree::StepForward(int continuation) {
+  const std::vector<Node*>& next = Current().Continuations;
+  if (continuation < 0 || size_t(continuation) >= next.size()) return false;
+  Node* n = next[size_t(continuation)];
+  place_ = Place{n->InLine, n->Index};
+  return true;
+}
+
+bool GameTree::StepBack() {
+  if (place_.Index > 0) {
+    --place_.Index;
+    return true;
+  }
+  if (!InSideLine()) return false;
+  Node& branch = Current();
+  place_ = Place{branch.InLine, branch.Index};
+  return true;
+}
+
+bool GameTree::GoToPly(int32_t ply) {
+  if (ply < 0 || ply > LastPly()) return false;
+  place_.Index = ply;
+  return true;
+}
+
+}  // namespace hostsim

@@ -1,0 +1,100 @@
+#include "hostsim/core/host_entries.h"
+
+#include "hostsim/core/move_match.h"
+#include "hostsim/core/sim_game.h"
+#include "hostsim/core/sim_game_state.h"
+
+namespace hostsim {
+namespace {
+
+TRefreshLog Refreshes;
+
+bool IsCoordinate(uint8_t v) { return v >= 1 && v <= 8; }
+bool IsCoordinateOrUnknown(uint8_t v) { return v <= 8; }
+
+TResolveStatus KindOf(const Move& m) {
+  if (m.Flags & mfPromotion) return rsPromotion;
+  if (m.Flags & mfCastling) return rsCastling;
+  if (m.Flags & mfEnPassant) return rsEnPassant;
+  return (m.Flags & mfCapture) ? rsCapture : rsQuiet;
+}
+
+}  // namespace
+
+void ClearRefreshLog() { Refreshes = TRefreshLog{}; }
+const TRefreshLog& RefreshLog() { return Refreshes; }
+
+uint8_t HOSTCALL HostAddMove(uint8_t fromFile, uint8_t fromRank, uint8_t toFile, uint8_t toRank,
+                             uint8_t promotion, uint8_t /*mode*/, uint8_t nag) {
+  if (!IsCoordinate(fromFile) || !IsCoordinate(fromRank) || !IsCoordinate(toFile) || !IsCoordinate(toRank) ||
+      (promotion && !IsPiece(promotion)))
+    return NoContinuation;
+  Move m{uint8_t(Square(fromFile - 1, fromRank - 1)), uint8_t(Square(toFile - 1, toRank - 1)), promotion, 0};
+  int k = SimGame().AddMove(m, nag);
+  return k < 0 ? NoContinuation : uint8_t(k);
+}
+
+void HOSTCALL HostStepForward(int32_t continuation) { SimGame().StepForward(continuation); }
+void HOSTCALL HostStepBack() { SimGame().StepBack(); }
+const THostNode* HOSTCALL HostCurrentNode() { return &SimGame().Current().Record; }
+
+void HOSTCALL HostRefreshViews(uint8_t board, uint8_t notation, uint8_t other) {
+  ++Refreshes.Calls;
+  Refreshes.Last[0] = board;
+  Refreshes.Last[1] = notation;
+  Refreshes.Last[2] = other;
+}
+
+void HOSTCALL HostGoToPly(int32_t ply) { SimGame().GoToPly(ply); }
+int32_t HOSTCALL HostInSideLine() { return SimGame().InSideLine() ? 1 : 0; }
+int32_t HOSTCALL HostLastPly() { return SimGame().LastPly(); }
+int32_t HOSTCALL HostCurrentPly() { return SimGame().CurrentPly(); }
+int32_t HOSTCALL HostMoveNumber() { return SimGame().MoveNumber(); }
+void HOSTCALL HostSetComment(const char* text) { SimGame().SetComment(text ? text : ""); }
+
+uint8_t HOSTCALL HostResolveMove(uint8_t piece, uint8_t* promotion, uint8_t* fromFile, uint8_t* fromRank,
+                                 uint8_t toFile, uint8_t toRank) {
+  if (!promotion || !fromFile || !fromRank || !IsCoordinate(toFile) || !IsCoordinate(toRank) ||
+      !IsCoordinateOrUnknown(*fromFile) || !IsCoordinateOrUnknown(*fromRank))
+    return rsNoSuchMove;
+  MoveQuery q;
+  q.Piece = piece;
+  q.ToSquare = Square(toFile - 1, toRank - 1);
+  q.FromFile = *fromFile - 1;
+  q.FromRank = *fromRank - 1;
+  q.Promotion = *promotion;
+  MatchResult r = MatchMove(SimGame().Current().Board, q);
+  if (r.Outcome == MatchOutcome::NoMatch) return rsNoSuchMove;
+  if (r.Outcome == MatchOutcome::Ambiguous) return rsAmbiguous;
+  *fromFile = uint8_t(FileOf(r.Found.From) + 1);
+  *fromRank = uint8_t(RankOf(r.Found.From) + 1);
+  *promotion = r.Found.Promotion;
+  return KindOf(r.Found);
+}
+
+intptr_t HOSTCALL HostGetStateValue(int32_t id) { return CoreStateValue(id); }
+
+}  // namespace hostsim
+
+intptr_t CoreStateValue(int32_t id) { return id == tidCurrentLineId ? hostsim::SimGame().CurrentLineId() : 0; }
+
+intptr_t HOSTCALL CoreLookup(int32_t id) {
+  using namespace hostsim;
+  auto entry = [](auto f) { return reinterpret_cast<intptr_t>(f); };
+  switch (id) {
+    case idHostAddMove: return entry(&HostAddMove);
+    case idHostStepForward: return entry(&HostStepForward);
+    case idHostStepBack: return entry(&HostStepBack);
+    case idHostCurrentNode: return entry(&HostCurrentNode);
+    case idHostRefreshViews: return entry(&HostRefreshViews);
+    case idHostGoToPly: return entry(&HostGoToPly);
+    case idHostInSideLine: return entry(&HostInSideLine);
+    case idHostLastPly: return entry(&HostLastPly);
+    case idHostCurrentPly: return entry(&HostCurrentPly);
+    case idHostMoveNumber: return entry(&HostMoveNumber);
+    case idHostSetComment: return entry(&HostSetComment);
+    case idHostResolveMove: return entry(&HostResolveMove);
+    case idHostGetStateValue: return entry(&HostGetStateValue);
+    default: return 0;
+  }
+}
