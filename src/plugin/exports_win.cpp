@@ -6,6 +6,7 @@
 #include "command/insertion_command_win.h"
 #include "plugin/module_state.h"
 #include "plugin/plugin_start.h"
+#include "settings/settings_file.h"
 
 namespace {
 
@@ -25,4 +26,8 @@ extern "C" void __stdcall StartTarvikProc(THostLookup lookup) {
 
 extern "C" void __stdcall StopTarvikProc() {
   if (WindowPlace.Left == NotPlaced) return;
+  try {
+    SaveSettings(WindowPlace, CommentPolicy);
+  } catch (...) {
+  }
 }
