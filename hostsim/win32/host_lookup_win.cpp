@@ -1,5 +1,6 @@
 #include "hostsim/win32/host_lookup_win.h"
 
+#include "hostsim/core/host_entries.h"
 #include "hostsim/win32/host_state_win.h"
 
 namespace {
@@ -37,7 +38,7 @@ intptr_t HOSTCALL GetStateValue(int32_t id) {
     case tidButtonList: return reinterpret_cast<intptr_t>(&v.ButtonList);
     case tidPluginWindowList: return reinterpret_cast<intptr_t>(&v.PluginWindowList);
     case tidResizeZone: return reinterpret_cast<intptr_t>(&v.ResizeZone);
-    default: return 0;
+    default: return CoreStateValue(id);
   }
 }
 
@@ -63,7 +64,7 @@ intptr_t HOSTCALL HostLookup(int32_t id) {
     case idHostGetStyleValue: return Entry(GetStyleValue);
     case idHostGetStateValue: return Entry(GetStateValue);
     case idHostRegisterCommand: return Entry(RegisterCommand);
-    default: return 0;
+    default: return CoreLookup(id);
   }
 }
 
