@@ -1,0 +1,20 @@
+#pragma once
+// Access to the game text: Windows-1251 bytes that end in one appended NUL, read with
+// 1-based positions.
+
+#include <cassert>
+#include <cstdint>
+#include <string>
+
+// Beyond this the 1-based int32 positions (and a few characters of look-ahead) would not fit.
+constexpr int32_t MaxGameTextLength = 0x7FFFFF00;
+
+inline int32_t TextLength(const std::string& GameText) {
+  return GameText.size() > size_t(MaxGameTextLength) ? MaxGameTextLength
+                                                     : int32_t(GameText.size());
+}
+
+inline unsigned char CharAt(const std::string& GameText, int32_t pos) {
+  assert(pos >= 1 && pos <= TextLength(GameText));
+  return static_cast<unsigned char>(GameText[size_t(pos) - 1]);
+}

@@ -1,0 +1,279 @@
+#include "reader/move_reader.h"
+
+#include <cstdlib>
+
+#include "reader/char_classes.h"
+#include "reader/game_text.h"
+#include "reader/scanner.h"
+
+using namespace reader_chars;
+
+namespace {
+
+// Looks at the character at pos without reading past the end of the text.
+struct Cursor {
+  const std::string& text;
+  int32_t& pos;
+  int32_t len;
+
+  Cursor(const std::string& GameText, int32_t& p) : text(GameText), pos(p), len(TextLength(GameText)) {}
+  bool Ended() const { return pos > len; }
+  unsigned char Peek() const { return Ended() ? 0 : CharAt(text, pos); }
+  bool At(unsigned char c) const { return !Ended() && CharAt(text, pos) == c; }
+};
+
+void ClearMoveFields(thod& m) {
+  m.FromFile = m.FromRank = m.ToFile = m.ToRank = 0;
+  m.Capture = m.Promotion = m.Check = m.Mate = m.EqualMark = 0;
+}
+
+bool IsPawnToLastRank(const thod& m) { return IsPawn(m.Piece) && (m.ToRank == 1 || m.ToRank == 8); }
+
+// A promotion tells the side when no move number did.
+void SettleSide(thod& m) {
+  if (m.Side != sdNone) return;
+  if (m.ToRank == 8) {
+    m.Side = sdWhite;
+  } else {
+    m.Side = sdBlack;
+    m.Piece = pcBlackPawn;
+  }
+}
+
+bool TakePromotion(Cursor& c, thod& m) {
+  if (c.Ended() || !IsPawnToLastRank(m)) return false;
+  SettleSide(m);
+  return true;
+}
+
+bool ReadPromotion(Cursor& c, thod& m) {
+  if (c.Ended()) return true;
+  const unsigned char ch = c.Peek();
+  if (PromotionOf(ch) != 0) {
+    if (!TakePromotion(c, m)) return false;
+    m.Promotion = PieceOfSide(PromotionOf(ch), m.Side);
+    ++c.pos;
+  } else if (ch == '(') {
+    ++c.pos;
+    if (!TakePromotion(c, m) || PromotionOf(c.Peek()) == 0) return false;
+    m.Promotion = PieceOfSide(PromotionOf(c.Peek()), m.Side);
+    ++c.pos;
+    if (!c.At(')')) return false;
+    ++c.pos;
+  } else if (ch == '=') {
+    ++c.pos;
+    if (!TakePromotion(c, m)) return false;
+    // Only a promotion letter belongs to the "="; anything else is left to the marks and the
+    // end check, so "e8= Nf6" and "e8=+" are judged by what really follows.
+    if (PromotionOf(c.Peek()) != 0) {
+      m.Promotion = PieceOfSide(PromotionOf(c.Peek()), m.Side);
+      ++c.pos;
+    } else {
+      m.EqualMark = 1;
+    }
+  }
+  return true;
+}
+
+bool ReadCheckMateEqual(Cursor& c, thod& m) {
+  if (c.At('+')) {
+    m.Check = 1;
+    if (m.EqualMark) return false;
+    ++c.pos;
+    if (c.At('+')) ++c.pos;
+  }
+  if (c.At('#')) {
+    m.Mate = 1;
+    if (m.Check || m.EqualMark) return false;
+    ++c.pos;
+  }
+  if (c.At('=')) {
+    m.EqualMark = 1;
+    if (m.Check || m.Mate) return false;
+    ++c.pos;
+  }
+  return true;
+}
+
+// "!" and "?" in pairs or alone; the "!" step comes last and overrides ("e4?!!" is "!").
+void ReadNag(Cursor& c, thod& m) {
+  m.Nag = 0;
+  if (c.At('?')) {
+    ++c.pos;
+    m.Nag = c.At('!') ? 6 : c.At('?') ? 4 : 2;
+    if (m.Nag != 2) ++c.pos;
+  }
+  if (c.At('!')) {
+    ++c.pos;
+    m.Nag = c.At('!') ? 3 : c.At('?') ? 5 : 1;
+    if (m.Nag != 1) ++c.pos;
+  }
+}
+
+bool IsMoveComplete(const Cursor& c) { return c.Ended() || IsMoveEnd(c.Peek()); }
+
+// Promotion, marks and end check: the tail shared by both move forms.
+bool ReadMoveTail(Cursor& c, thod& m) {
+  if (!ReadPromotion(c, m) || !ReadCheckMateEqual(c, m)) return false;
+  ReadNag(c, m);
+  return IsMoveComplete(c);
+}
+
+// Piece letter at pos (two letters for the Russian king "Кр"); 0 and nothing consumed for
+// a pawn move. Returns the White code.
+uint8_t ReadPieceLetter(Cursor& c) {
+  const unsigned char ch = c.Peek();
+  switch (ch) {
+    case 'P': case 'p': ++c.pos; return pcWhitePawn;
+    case 'N': case 'n': case 0xA4: ++c.pos; return pcWhiteKnight;
+    case 'B': case 0xA5: case CyrS: case Lower(CyrS): ++c.pos; return pcWhiteBishop;
+    case 'R': case 'r': case 0xA6: case CyrL: case Lower(CyrL): ++c.pos; return pcWhiteRook;
+    case 'Q': case 'q': case 0xA3: case CyrF: case Lower(CyrF): ++c.pos; return pcWhiteQueen;
+    case 'K': case 'k': case 0xA2: ++c.pos; return pcWhiteKing;
+    case CyrK: case Lower(CyrK): {
+      ++c.pos;
+      if (c.At(CyrR) || c.At(Lower(CyrR))) {
+        ++c.pos;
+        return pcWhiteKing;
+      }
+      return pcWhiteKnight;
+    }
+    default: return pcNone;
+  }
+}
+
+// Tries the short form, then the long form, for the piece given as a White code (0: pawn).
+bool ReadMoveForms(const std::string& GameText, thod& m, int32_t& pos, uint8_t piece) {
+  const auto pieceInColour = [&] { return piece ? PieceOfSide(piece, m.Side) : PieceOfSide(pcWhitePawn, m.Side); };
+  m.Piece = pieceInColour();
+  int32_t p = pos;
+  if (ReadShortMove(GameText, m, p)) {
+    pos = p;
+    return true;
+  }
+  m.Piece = pieceInColour();  // a failed promotion may have settled the side
+  p = pos;
+  if (ReadLongMove(GameText, m, p)) {
+    pos = p;
+    return true;
+  }
+  return false;
+}
+
+// A pawn stays on its file or takes on a neighbouring one.
+bool IsPawnReach(uint8_t fromFile, uint8_t toFile) { return std::abs(fromFile - toFile) <= 1; }
+
+bool SameButPieceAndFromFile(const thod& a, const thod& b) {
+  return a.FromRank == b.FromRank && a.ToFile == b.ToFile && a.ToRank == b.ToRank &&
+         a.Side == b.Side && a.Capture == b.Capture && a.Check == b.Check && a.Mate == b.Mate &&
+         a.EqualMark == b.EqualMark && a.Promotion == b.Promotion && a.Nag == b.Nag;
+}
+
+// Cyrillic "с"/"С" is the bishop and, typed in the Russian layout, the c-file. The bishop
+// reading wins; where the pawn reading fits the same characters it is kept as an alternative
+// for the host's position to decide.
+bool ReadBishopOrCPawn(const std::string& GameText, thod& m, int32_t& pos, int32_t afterLetter) {
+  const thod before = m;
+  int32_t p = afterLetter;
+  if (ReadMoveForms(GameText, m, p, pcWhiteBishop)) {
+    thod pawn = before;
+    int32_t q = pos;
+    if (ReadMoveForms(GameText, pawn, q, pcNone) && q == p && SameButPieceAndFromFile(m, pawn) &&
+        IsPawnReach(pawn.FromFile, pawn.ToFile)) {
+      m.AltPawnFile = pawn.FromFile;
+    }
+    pos = p;
+    return true;
+  }
+  m = before;
+  return ReadMoveForms(GameText, m, pos, pcNone);
+}
+
+}  // namespace
+
+bool ReadMove(const std::string& GameText, thod& entry, int32_t& pos) {
+  Cursor c(GameText, pos);
+  if (c.Ended()) return false;
+  const unsigned char first = c.Peek();
+  if (IsCastlingZero(first)) return ReadCastling(GameText, entry, pos);
+  int32_t p = pos;
+  Cursor letter(GameText, p);
+  const uint8_t piece = ReadPieceLetter(letter);
+  if (letter.Ended()) return false;
+  if (IsCyrillicS(first)) return ReadBishopOrCPawn(GameText, entry, pos, p);
+  if (!ReadMoveForms(GameText, entry, p, piece)) return false;
+  pos = p;
+  return true;
+}
+
+bool ReadShortMove(const std::string& GameText, thod& m, int32_t& pos) {
+  Cursor c(GameText, pos);
+  ClearMoveFields(m);
+  if (ShortFileOf(c.Peek())) m.FromFile = ShortFileOf(CharAt(GameText, pos++));
+  if (RankOf(c.Peek())) m.FromRank = RankOf(CharAt(GameText, pos++));
+  if (c.Ended() || !IsContinuation(c.Peek())) {
+    // What was read is the destination; a square directly followed by a digit is no move.
+    m.ToFile = m.FromFile;
+    m.ToRank = m.FromRank;
+    m.FromFile = m.FromRank = 0;
+    if (RankOf(c.Peek())) return false;
+  } else {
+    if (IsCaptureMark(c.Peek())) {
+      m.Capture = 1;
+      ++pos;
+    }
+    if (ShortFileOf(c.Peek())) m.ToFile = ShortFileOf(CharAt(GameText, pos++));
+    if (RankOf(c.Peek())) m.ToRank = RankOf(CharAt(GameText, pos++));
+  }
+  if (m.ToFile == 0 || m.ToRank == 0) return false;
+  return ReadMoveTail(c, m);
+}
+
+bool ReadLongMove(const std::string& GameText, thod& m, int32_t& pos) {
+  Cursor c(GameText, pos);
+  ClearMoveFields(m);
+  if (!LongFileOf(c.Peek())) return false;
+  m.FromFile = LongFileOf(CharAt(GameText, pos++));
+  if (!RankOf(c.Peek())) return false;
+  m.FromRank = RankOf(CharAt(GameText, pos++));
+  SkipBlanks(GameText, pos);
+  if (c.Ended()) return false;
+  if (IsCaptureMark(c.Peek()) && c.Peek() != ':') m.Capture = 1;
+  if (IsSeparator(c.Peek())) ++pos;
+  if (!LongFileOf(c.Peek())) return false;
+  m.ToFile = LongFileOf(CharAt(GameText, pos++));
+  if (!RankOf(c.Peek())) return false;
+  m.ToRank = RankOf(CharAt(GameText, pos++));
+  return ReadMoveTail(c, m);
+}
+
+namespace {
+
+bool CastlingPairAt(const std::string& GameText, int32_t pos) {
+  return IsCastlingHyphen(CharAt(GameText, pos)) && IsCastlingZero(CharAt(GameText, pos + 1));
+}
+
+}  // namespace
+
+bool ReadCastling(const std::string& GameText, thod& m, int32_t& pos) {
+  const int32_t len = TextLength(GameText);
+  if (pos <= len - 4 && CastlingPairAt(GameText, pos + 1) && CastlingPairAt(GameText, pos + 3)) {
+    m.ToFile = 3;
+    pos += 5;
+  } else if (pos <= len - 2 && CastlingPairAt(GameText, pos + 1)) {
+    m.ToFile = 7;
+    pos += 3;
+  } else {
+    return false;
+  }
+  const bool black = m.Side == sdBlack;
+  m.FromFile = 5;
+  m.Piece = PieceOfSide(pcWhiteKing, m.Side);
+  m.FromRank = m.ToRank = black ? 8 : 1;
+  m.Capture = m.Promotion = m.Check = m.Mate = m.EqualMark = m.Nag = 0;
+  Cursor c(GameText, pos);
+  if (!ReadCheckMateEqual(c, m)) return false;
+  // Annotation marks after a castling are read over but not kept.
+  for (int i = 0; i < 2 && (c.At('!') || c.At('?')); ++i) ++pos;
+  return true;
+}

@@ -1,0 +1,72 @@
+#include "reader/read_game_text.h"
+
+#include "reader/char_classes.h"
+#include "reader/game_text.h"
+#include "reader/move_reader.h"
+#include "reader/scanner.h"
+
+using namespace reader_chars;
+
+namespace {
+
+// Each attempt starts from a cleared entry and from the token's first character.
+template <typename Rule>
+bool Attempt(thod& entry, int32_t pos, int32_t& end, Rule rule) {
+  entry = thod{};
+  end = pos;
+  return rule(entry, end);
+}
+
+// Reads the token at pos as a move (with its number), a result or a castling, leaving end
+// after it; false when none of them reads it.
+bool ReadToken(const std::string& GameText, thod& entry, int32_t pos, int32_t& end) {
+  const unsigned char c = CharAt(GameText, pos);
+  if (IsDigit(c)) {
+    if (Attempt(entry, pos, end, [&](thod& m, int32_t& p) {
+          return ReadMoveNumber(GameText, m, p) && ReadMove(GameText, m, p);
+        })) {
+      return true;
+    }
+    if ((c == '0' || c == '1') &&
+        Attempt(entry, pos, end, [&](thod& m, int32_t& p) { return ReadResult(GameText, m, p); })) {
+      return true;
+    }
+    return c == '0' &&
+           Attempt(entry, pos, end, [&](thod& m, int32_t& p) { return ReadCastling(GameText, m, p); });
+  }
+  return IsMoveStart(c) &&
+         Attempt(entry, pos, end, [&](thod& m, int32_t& p) { return ReadMove(GameText, m, p); });
+}
+
+}  // namespace
+
+void ReadGameText(const std::string& GameText, thody& Moves, int32_t& CurMove, int32_t& pos) {
+  const int32_t len = TextLength(GameText);
+  Moves.assign(1, thod{});
+  CurMove = 0;
+  if (pos < 1) pos = 1;
+  while (pos <= len) {
+    thod& entry = Moves[size_t(CurMove)];
+    int32_t end = pos;
+    if (ReadToken(GameText, entry, pos, end)) {
+      entry.Text.assign(GameText, size_t(pos) - 1, size_t(end - pos));
+      SkipBlanks(GameText, end);
+      entry.StartPos = pos;
+      entry.EndPos = end;
+      pos = end;
+    } else {
+      ReadOtherText(GameText, Moves, CurMove, pos);
+    }
+    ++CurMove;
+    if (Moves.size() < size_t(CurMove) + 1) Moves.emplace_back();
+  }
+  Moves.resize(size_t(CurMove));
+}
+
+thody ReadGameText(const std::string& GameText) {
+  thody Moves;
+  int32_t CurMove = 0;
+  int32_t pos = 1;
+  ReadGameText(GameText, Moves, CurMove, pos);
+  return Moves;
+}

@@ -1,0 +1,88 @@
+#include "reader/scanner.h"
+
+#include <cstring>
+#include <limits>
+
+#include "reader/char_classes.h"
+#include "reader/game_text.h"
+
+using namespace reader_chars;
+
+void SkipBlanks(const std::string& GameText, int32_t& pos) {
+  const int32_t len = TextLength(GameText);
+  while (pos <= len && IsBlank(CharAt(GameText, pos))) ++pos;
+}
+
+void ReadOtherText(const std::string& GameText, thody& Moves, int32_t& CurMove, int32_t& pos) {
+  const int32_t len = TextLength(GameText);
+  if (CurMove >= 1 && Moves[size_t(CurMove) - 1].Kind == rkComment) {
+    --CurMove;
+  } else {
+    thod& fresh = Moves[size_t(CurMove)];
+    fresh = thod{};
+    fresh.Kind = rkComment;
+    fresh.StartPos = pos;
+  }
+  thod& entry = Moves[size_t(CurMove)];
+  const int32_t start = pos;
+  while (pos <= len && !IsStop(CharAt(GameText, pos))) ++pos;
+  if (pos <= len) ++pos;  // the stop character belongs to the run
+  entry.Text.append(GameText, size_t(start) - 1, size_t(pos - start));
+  entry.EndPos = pos;
+}
+
+bool ReadMoveDots(const std::string& GameText, thod& entry, int32_t& pos) {
+  const int32_t len = TextLength(GameText);
+  int32_t count = 0;
+  if (pos <= len && CharAt(GameText, pos) == Ellipsis) {
+    count = 3;
+    ++pos;
+  } else {
+    for (; pos <= len && CharAt(GameText, pos) == '.'; ++pos) ++count;
+  }
+  SkipBlanks(GameText, pos);
+  if (count == 1) {
+    entry.Side = sdWhite;
+  } else if (count == 3) {
+    entry.Side = sdBlack;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+bool ReadMoveNumber(const std::string& GameText, thod& entry, int32_t& pos) {
+  const int32_t len = TextLength(GameText);
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  int32_t number = 0;
+  bool fits = true;  // a number beyond 32 bits is no move number, just digits
+  for (; pos <= len && IsDigit(CharAt(GameText, pos)); ++pos) {
+    const int32_t digit = CharAt(GameText, pos) - '0';
+    if (number > (kMax - digit) / 10) fits = false;
+    if (fits) number = number * 10 + digit;
+  }
+  entry.MoveNo = fits ? number : 0;
+  SkipBlanks(GameText, pos);
+  if (pos > len || entry.MoveNo == 0) return false;
+  const unsigned char c = CharAt(GameText, pos);
+  if (c == '.' || c == Ellipsis) return ReadMoveDots(GameText, entry, pos);
+  entry.Side = sdNone;
+  return true;
+}
+
+static bool TextAt(const std::string& GameText, int32_t pos, const char* word) {
+  const int32_t n = int32_t(std::strlen(word));
+  return pos + n - 1 <= TextLength(GameText) && GameText.compare(size_t(pos) - 1, size_t(n), word) == 0;
+}
+
+bool ReadResult(const std::string& GameText, thod& entry, int32_t& pos) {
+  for (const char* result : {"0-1", "1-0", "1/2-1/2"}) {
+    if (TextAt(GameText, pos, result)) {
+      entry.Kind = rkResult;
+      entry.Text = result;
+      pos += int32_t(std::strlen(result));
+      return true;
+    }
+  }
+  return false;
+}

@@ -1,0 +1,23 @@
+#pragma once
+// Lexical rules of the game text that are not about the move itself. Every rule that reads
+// takes the reading position by reference and leaves it after what it consumed.
+
+#include <cstdint>
+#include <string>
+
+#include "reader/thod.h"
+
+void SkipBlanks(const std::string& GameText, int32_t& pos);
+
+// Gathers a run of other text into the comment entry at Moves[CurMove], or extends the
+// comment entry before it (then CurMove steps back by one). Consumes at least one character.
+void ReadOtherText(const std::string& GameText, thody& Moves, int32_t& CurMove, int32_t& pos);
+
+// The dots after a move number: one dot is White, three (or the ellipsis byte) Black.
+bool ReadMoveDots(const std::string& GameText, thod& entry, int32_t& pos);
+
+// A move number with its dots; leaves pos at the first character of the move.
+bool ReadMoveNumber(const std::string& GameText, thod& entry, int32_t& pos);
+
+// "0-1", "1-0" or "1/2-1/2" at pos; makes the entry an rkResult entry.
+bool ReadResult(const std::string& GameText, thod& entry, int32_t& pos);

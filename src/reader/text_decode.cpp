@@ -1,0 +1,142 @@
+#include "reader/text_decode.h"
+
+#include <array>
+#include <cstdint>
+
+namespace {
+
+// Unicode of the Windows-1251 bytes 0x80..0xBF (0xC0..0xFF are U+0410..U+044F); 0 = undefined.
+constexpr std::array<char16_t, 64> kUpperHalf = {
+    0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x20AC, 0x2030, 0x0409, 0x2039, 0x040A, 0x040C, 0x040B, 0x040F,
+    0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x0000, 0x2122, 0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F,
+    0x00A0, 0x040E, 0x045E, 0x0408, 0x00A4, 0x0490, 0x00A6, 0x00A7,
+    0x0401, 0x00A9, 0x0404, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x0407,
+    0x00B0, 0x00B1, 0x0406, 0x0456, 0x0491, 0x00B5, 0x00B6, 0x00B7,
+    0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457,
+};
+constexpr char32_t kCyrillicA = 0x0410;
+constexpr char32_t kReplacement = 0xFFFD;
+constexpr char32_t kByteOrderMark = 0xFEFF;
+constexpr int kDropped = -1;
+constexpr int kUnmappable = -2;
+
+char32_t UnicodeOf(unsigned char b) {
+  if (b < 0x80) return b;
+  if (b >= 0xC0) return kCyrillicA + (b - 0xC0);
+  const char16_t u = kUpperHalf[b - 0x80];
+  return u ? u : kReplacement;
+}
+
+// Figurines: white king U+2654 .. white pawn U+2659, black king U+265A .. black pawn U+265F.
+int FigurineByte(char32_t cp) {
+  static constexpr std::array<int, 6> kByKind = {0xA2, 0xA3, 0xA6, 0xA5, 0xA4, kDropped};
+  if (cp < 0x2654 || cp > 0x265F) return kUnmappable;
+  return kByKind[(cp - 0x2654) % 6];
+}
+
+int Cp1251ByteOf(char32_t cp) {
+  if (cp < 0x80) return int(cp);
+  if (cp >= kCyrillicA && cp < kCyrillicA + 64) return int(0xC0 + (cp - kCyrillicA));
+  for (size_t i = 0; i < kUpperHalf.size(); ++i) {
+    if (kUpperHalf[i] != 0 && kUpperHalf[i] == cp) return int(0x80 + i);
+  }
+  return FigurineByte(cp);
+}
+
+// Decodes one code point at i and advances i; false (i past one byte) on a malformed sequence.
+bool NextCodePoint(std::string_view s, size_t& i, char32_t& cp) {
+  const unsigned char lead = static_cast<unsigned char>(s[i++]);
+  if (lead < 0x80) {
+    cp = lead;
+    return true;
+  }
+  int extra;
+  char32_t min;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    extra = 1, min = 0x80, cp = lead & 0x1F;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    extra = 2, min = 0x800, cp = lead & 0x0F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    extra = 3, min = 0x10000, cp = lead & 0x07;
+  } else {
+    return false;
+  }
+  if (s.size() - i < size_t(extra)) return false;
+  for (int k = 0; k < extra; ++k) {
+    const unsigned char b = static_cast<unsigned char>(s[i + size_t(k)]);
+    if ((b & 0xC0) != 0x80) return false;
+    cp = (cp << 6) | (b & 0x3F);
+  }
+  if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+  i += size_t(extra);
+  return true;
+}
+
+void AppendUtf8(std::string& out, char32_t cp) {
+  if (cp < 0x80) {
+    out += char(cp);
+  } else if (cp < 0x800) {
+    out += char(0xC0 | (cp >> 6));
+    out += char(0x80 | (cp & 0x3F));
+  } else {
+    out += char(0xE0 | (cp >> 12));
+    out += char(0x80 | ((cp >> 6) & 0x3F));
+    out += char(0x80 | (cp & 0x3F));
+  }
+}
+
+}  // namespace
+
+bool ParseTextEncoding(std::string_view name, TTextEncoding& encoding) {
+  if (name == "cp1251" || name == "windows-1251") {
+    encoding = TTextEncoding::Cp1251;
+  } else if (name == "utf8" || name == "utf-8") {
+    encoding = TTextEncoding::Utf8;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+bool IsUtf8WithNonAscii(std::string_view bytes) {
+  bool nonAscii = false;
+  for (size_t i = 0; i < bytes.size();) {
+    char32_t cp;
+    if (!NextCodePoint(bytes, i, cp)) return false;
+    nonAscii = nonAscii || cp >= 0x80;
+  }
+  return nonAscii;
+}
+
+std::string Utf8ToCp1251(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  for (size_t i = 0; i < utf8.size();) {
+    const size_t start = i;
+    char32_t cp;
+    if (!NextCodePoint(utf8, i, cp)) {
+      out += '?';
+      continue;
+    }
+    if (cp == kByteOrderMark && start == 0) continue;
+    const int b = Cp1251ByteOf(cp);
+    if (b == kDropped) continue;
+    out += b == kUnmappable ? '?' : char(b);
+  }
+  return out;
+}
+
+std::string Cp1251ToUtf8(std::string_view cp1251) {
+  std::string out;
+  out.reserve(cp1251.size() * 2);
+  for (char c : cp1251) AppendUtf8(out, UnicodeOf(static_cast<unsigned char>(c)));
+  return out;
+}
+
+std::string DecodeGameText(std::string_view bytes, TTextEncoding encoding) {
+  const bool utf8 = encoding == TTextEncoding::Utf8 ||
+                    (encoding == TTextEncoding::Guess && IsUtf8WithNonAscii(bytes));
+  return utf8 ? Utf8ToCp1251(bytes) : std::string(bytes);
+}

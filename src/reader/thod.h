@@ -1,0 +1,49 @@
+#pragma once
+// One entry of a game text as the reader cut it, and the list of entries.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+enum TRecordKind : uint8_t { rkMove = 0, rkComment = 1, rkResult = 2 };
+
+enum TSide : uint8_t { sdNone = 0, sdWhite = 1, sdBlack = 2 };
+
+// Piece codes shared with the host: White 1..6, Black 7..12, 0 = none.
+enum TPieceCode : uint8_t {
+  pcNone = 0,
+  pcWhitePawn = 1, pcWhiteKnight, pcWhiteBishop, pcWhiteRook, pcWhiteQueen, pcWhiteKing,
+  pcBlackPawn = 7, pcBlackKnight, pcBlackBishop, pcBlackRook, pcBlackQueen, pcBlackKing,
+};
+
+// The code of a White piece given in the colour of `side` (White unless sdBlack).
+constexpr uint8_t PieceOfSide(uint8_t whiteCode, uint8_t side) {
+  return side == sdBlack ? uint8_t(whiteCode + 6) : whiteCode;
+}
+
+constexpr bool IsPawn(uint8_t piece) { return piece == pcWhitePawn || piece == pcBlackPawn; }
+
+struct thod {
+  uint8_t Kind = rkMove;     // TRecordKind
+  std::string Text;          // comment: the whole range; move/result: the range less trailing blanks
+  uint8_t FromFile = 0;      // 1..8 = a..h, 0 = not written
+  uint8_t FromRank = 0;      // 1..8, 0 = not written
+  uint8_t ToFile = 0;
+  uint8_t ToRank = 0;
+  uint8_t Piece = pcNone;    // TPieceCode
+  int32_t MoveNo = 0;        // 0 = no number written
+  uint8_t Side = sdNone;     // TSide
+  uint8_t Capture = 0;
+  uint8_t Mate = 0;
+  uint8_t Check = 0;
+  uint8_t EqualMark = 0;     // an "=" not followed by a promotion piece
+  uint8_t Promotion = pcNone;
+  uint8_t Nag = 0;           // 1 "!", 2 "?", 3 "!!", 4 "??", 5 "!?", 6 "?!"
+  // Non-zero: the move also reads as a pawn move from this file (Cyrillic "с"/"С" is both bishop
+  // and c-file): same fields with Piece = pawn of Side and FromFile = AltPawnFile.
+  uint8_t AltPawnFile = 0;
+  int32_t StartPos = 0;      // 1-based position in GameText of the first character
+  int32_t EndPos = 0;        // 1-based position of the first character after the entry
+};
+
+using thody = std::vector<thod>;

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <string>
+
+// Cleans a run of other text into a comment for the host, in place: strips surrounding
+// blanks and brackets, drops stray "}" (the host's comment is braced), empties texts with
+// no letter or digit, and wraps the rest in braces.
+void WrapComment(std::string& text);

@@ -1,0 +1,86 @@
+#include "reader_invariants.h"
+
+#include <cstdlib>
+#include <sstream>
+
+namespace {
+
+bool IsBlank(char c) { return c == '\0' || c == '\t' || c == '\n' || c == '\r' || c == ' '; }
+
+bool IsPromotionPiece(uint8_t code) { return (code >= 2 && code <= 5) || (code >= 8 && code <= 11); }
+
+bool InColourOfSide(uint8_t code, uint8_t side) { return (code >= 7) == (side == sdBlack); }
+
+std::string CheckMoveFields(const thod& m) {
+  if (m.ToFile < 1 || m.ToFile > 8 || m.ToRank < 1 || m.ToRank > 8) return "destination out of range";
+  if (m.FromFile > 8 || m.FromRank > 8) return "from-square out of range";
+  if (m.Piece < 1 || m.Piece > 12) return "piece out of range";
+  if (m.Side > sdBlack) return "side out of range";
+  if (!InColourOfSide(m.Piece, m.Side)) return "piece colour differs from side";
+  if (m.MoveNo < 0) return "negative move number";
+  if (m.Promotion != 0) {
+    if (!IsPromotionPiece(m.Promotion)) return "promotion is no knight, bishop, rook or queen";
+    if (!IsPawn(m.Piece) || (m.ToRank != 1 && m.ToRank != 8)) return "promotion without pawn to last rank";
+    if (!InColourOfSide(m.Promotion, m.Side)) return "promotion colour differs from side";
+  }
+  if (m.Nag > 6) return "nag out of range";
+  if (m.Check && m.Mate) return "check and mate together";
+  if (m.EqualMark && (m.Check || m.Mate)) return "equal mark with check or mate";
+  if (m.Capture > 1 || m.Check > 1 || m.Mate > 1 || m.EqualMark > 1) return "flag beyond 1";
+  if (m.AltPawnFile != 0) {
+    if (m.Piece != pcWhiteBishop && m.Piece != pcBlackBishop) return "pawn alternative on a non-bishop";
+    if (m.AltPawnFile != 3 || std::abs(m.ToFile - m.AltPawnFile) > 1) return "pawn alternative out of reach";
+  }
+  return "";
+}
+
+std::string CheckText(const std::string& GameText, const thod& m) {
+  const std::string range = GameText.substr(size_t(m.StartPos) - 1, size_t(m.EndPos - m.StartPos));
+  if (m.Kind == rkComment) return m.Text == range ? "" : "comment text differs from its range";
+  if (m.Text.empty() || IsBlank(m.Text.back())) return "text empty or ends in a blank";
+  if (range.compare(0, m.Text.size(), m.Text) != 0) return "text is not the start of its range";
+  for (size_t i = m.Text.size(); i < range.size(); ++i) {
+    if (!IsBlank(range[i])) return "range goes on past the blanks after the text";
+  }
+  if (size_t(m.EndPos) <= GameText.size() && IsBlank(GameText[size_t(m.EndPos) - 1])) {
+    return "blanks left after the range";
+  }
+  if (m.Kind == rkResult && m.Text != "1-0" && m.Text != "0-1" && m.Text != "1/2-1/2") {
+    return "result text is no result";
+  }
+  return "";
+}
+
+std::string CheckEntry(const std::string& GameText, const thody& Moves, size_t i) {
+  const thod& m = Moves[i];
+  const int32_t expectedStart = i == 0 ? 1 : Moves[i - 1].EndPos;
+  if (m.StartPos != expectedStart) return "ranges do not tile the text";
+  if (m.EndPos <= m.StartPos) return "empty range";
+  if (size_t(m.EndPos) > GameText.size() + 1) return "range past the end of the text";
+  if (m.Kind > rkResult) return "kind out of range";
+  if (m.Kind == rkComment && i > 0 && Moves[i - 1].Kind == rkComment) return "adjacent comments";
+  const std::string text = CheckText(GameText, m);
+  if (!text.empty() || m.Kind != rkMove) return text;
+  return CheckMoveFields(m);
+}
+
+}  // namespace
+
+std::string CheckReaderInvariants(const std::string& GameText, const thody& Moves,
+                                  int32_t CurMove, int32_t pos) {
+  const int32_t end = int32_t(GameText.size()) + 1;
+  if (GameText.empty()) return Moves.empty() ? "" : "entries from an empty text";
+  if (Moves.empty()) return "no entries";
+  if (CurMove != int32_t(Moves.size())) return "CurMove differs from the number of entries";
+  if (pos != end) return "pos not left after the text";
+  for (size_t i = 0; i < Moves.size(); ++i) {
+    const std::string problem = CheckEntry(GameText, Moves, i);
+    if (!problem.empty()) {
+      std::ostringstream out;
+      out << "entry " << i << " (" << Moves[i].StartPos << "-" << Moves[i].EndPos << "): " << problem;
+      return out.str();
+    }
+  }
+  if (Moves.back().EndPos != end) return "last entry does not end the text";
+  return "";
+}

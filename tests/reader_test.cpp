@@ -1,0 +1,347 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "reader/move_reader.h"
+#include "reader/read_game_text.h"
+#include "reader/scanner.h"
+#include "reader/wrap_comment.h"
+#include "reader_test_support.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+struct LayoutCase {
+  const char* text;  // UTF-8 here, read as Windows-1251
+  Lines entries;
+};
+
+// Whole texts: how they are cut into entries, with ranges and move fields.
+const LayoutCase kLayouts[] = {
+    {"1.e4 e5 2.Nf3 {good} Nc6 1-0",
+     {"1-6 move P-e4 no=1 white", "6-9 move P-e5", "9-15 move N-f3 no=2 white", "15-22 comment",
+      "22-26 move N-c6", "26-30 result"}},
+    {"1.e4 e5 1-0", {"1-6 move P-e4 no=1 white", "6-9 move P-e5", "9-13 result"}},
+    {"1. e4 e5 2. Nf3 Nc6 1-0",
+     {"1-7 move P-e4 no=1 white", "7-10 move P-e5", "10-17 move N-f3 no=2 white",
+      "17-21 move N-c6", "21-25 result"}},
+    {"1.e4 {Best by test} 1...e5",
+     {"1-6 move P-e4 no=1 white", "6-21 comment", "21-28 move p-e5 no=1 black"}},
+    {"e4 e5 *", {"1-4 move P-e4", "4-7 move P-e5", "7-9 comment"}},
+    {"12.Xyz", {"1-8 comment"}},
+    {"  \te4", {"1-4 comment", "4-7 move P-e4"}},
+    {"{Good move} e4", {"1-13 comment", "13-16 move P-e4"}},
+    {"Nf3", {"1-5 move N-f3"}},
+    {"12... Nf6", {"1-11 move n-f6 no=12 black"}},
+    {"12…Nf6", {"1-8 move n-f6 no=12 black"}},
+    {"12 . Nf3", {"1-10 move N-f3 no=12 white"}},
+    {"12 Nf3", {"1-8 move N-f3 no=12"}},
+    {"007.e4", {"1-8 move P-e4 no=7 white"}},
+    {"0.e4", {"1-3 comment", "3-6 move P-e4"}},
+    {"12.. e4", {"1-6 comment", "6-9 move P-e4"}},
+    {"12.... e4", {"1-8 comment", "8-11 move P-e4"}},
+    {"12.", {"1-5 comment"}},
+    {"Ng1 - f3", {"1-5 move N-g1", "5-7 comment", "7-10 move P-f3"}},
+    {"Ng1-f3", {"1-8 move Ng1-f3"}},
+    {"e2 e4", {"1-4 move P-e2", "4-7 move P-e4"}},
+    {"Ng1 f3", {"1-5 move N-g1", "5-8 move P-f3"}},
+    {"[Event \"x\"] (5...Nf6)", {"1-14 comment", "14-21 move n-f6 no=5 black", "21-23 comment"}},
+    {"1/2-1/2", {"1-9 result"}},
+    {"1/2 - 1/2", {"1-11 comment"}},
+    {"0-1", {"1-5 result"}},
+    {"1-0xyz", {"1-4 result", "4-8 comment"}},
+    {"0-0", {"1-5 move Ke1-g1"}},
+    {"0-0-0 e5", {"1-7 move Ke1-c1", "7-10 move P-e5"}},
+    {"5. o-o", {"1-8 move Ke1-g1 no=5 white"}},
+    {"o-o", {"1-5 move Ke1-g1"}},
+    {"O-Ox", {"1-4 move Ke1-g1", "4-6 comment"}},
+    {"12...O-O-O", {"1-12 move ke8-c8 no=12 black"}},
+    {"e4\r\n\r\ne5\t\n", {"1-7 move P-e4", "7-12 move P-e5"}},
+    {"e4,e5", {"1-3 move P-e4", "3-4 comment", "4-7 move P-e5"}},
+    {"(e4) e5", {"1-2 comment", "2-4 move P-e4", "4-6 comment", "6-9 move P-e5"}},
+};
+
+class ReadGameTextLayout : public ::testing::TestWithParam<LayoutCase> {};
+
+TEST_P(ReadGameTextLayout, CutsTextIntoEntries) {
+  const LayoutCase& c = GetParam();
+  EXPECT_EQ(DescribeAll(ReadChecked(Cp1251(c.text))), c.entries) << "text: " << c.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, ReadGameTextLayout, ::testing::ValuesIn(kLayouts));
+
+struct MoveCase {
+  const char* text;
+  const char* move;  // the single move entry the text reads as
+};
+
+const MoveCase kMoves[] = {
+    {"Nf3", "N-f3"},
+    {"Qxf7#", "Q-f7 x #"},
+    {"exd8=Q+", "Pe-d8=Q x + white"},
+    {"e1(Q)", "p-e1=q black"},
+    {"e8=Q", "P-e8=Q white"},
+    {"e1=Q", "p-e1=q black"},
+    {"e8Q", "P-e8=Q white"},
+    {"e8(N)", "P-e8=N white"},
+    {"b1=R", "p-b1=r black"},
+    {"a8B", "P-a8=B white"},
+    {"e8", "P-e8"},
+    {"12.e1=Q", "P-e1=Q no=12 white"},
+    {"12...e8=Q", "p-e8=q no=12 black"},
+    {"Nbd7", "Nb-d7"},
+    {"N1f3", "N1-f3"},
+    {"Ng1f3", "Ng1-f3"},
+    {"Ng1xf3", "Ng1-f3 x"},
+    {"exd5", "Pe-d5 x"},
+    {"ed5", "Pe-d5"},
+    {"e:d5", "Pe-d5 x"},
+    {"Ba4", "B-a4"},
+    {"ba4", "Pb-a4"},
+    {"R1a3", "R1-a3"},
+    {"Pe4", "P-e4"},
+    {"pe4", "P-e4"},
+    {"Крe1", "K-e1"},
+    {"крe1", "K-e1"},
+    {"Кe2", "N-e2"},
+    {"к:e2", "N-e2 x"},
+    {"Лd1", "R-d1"},
+    {"фh5", "Q-h5"},
+    {"¤f3", "N-f3"},
+    {"♔e2", "K-e2"},
+    {"♕h5", "Q-h5"},
+    {"♗b5", "B-b5"},
+    {"♖d1", "R-d1"},
+    {"♞f6", "N-f6"},
+    {"Ng1-f3", "Ng1-f3"},
+    {"e2-e4", "Pe2-e4"},
+    {"Qh4-e1", "Qh4-e1"},
+    {"NB1-C3", "Nb1-c3"},
+    {"e7-e8=Q", "Pe7-e8=Q white"},
+    {"d7xe8(R)+", "Pd7-e8=R x + white"},
+    {"Rd1+", "R-d1 +"},
+    {"Nf3++", "N-f3 +"},
+    {"e8=Q#", "P-e8=Q # white"},
+    {"Nf3!?", "N-f3 nag=5"},
+    {"Nf3!", "N-f3 nag=1"},
+    {"Nf3?", "N-f3 nag=2"},
+    {"Nf3!!", "N-f3 nag=3"},
+    {"Nf3??", "N-f3 nag=4"},
+    {"e4?!", "P-e4 nag=6"},
+    {"e4?!!", "P-e4 nag=1"},
+    {"Qxf7#!", "Q-f7 x # nag=1"},
+    {"O-O", "Ke1-g1"},
+    {"o-o-o", "Ke1-c1"},
+    {"O–O", "Ke1-g1"},
+    {"0–O-o", "Ke1-c1"},
+    {"O-O!!", "Ke1-g1"},
+    {"O-O+", "Ke1-g1 +"},
+    {"O-O#", "Ke1-g1 #"},
+    {"O-O=", "Ke1-g1 ="},
+    {"e4)", "P-e4"},
+};
+
+class ReadMoveFields : public ::testing::TestWithParam<MoveCase> {};
+
+TEST_P(ReadMoveFields, ReadsOneMove) {
+  const MoveCase& c = GetParam();
+  const thody moves = ReadChecked(Cp1251(c.text));
+  ASSERT_GE(moves.size(), 1u);
+  EXPECT_EQ(DescribeEntry(moves[0]).substr(DescribeEntry(moves[0]).find(' ') + 1),
+            std::string("move ") + c.move)
+      << "text: " << c.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Notations, ReadMoveFields, ::testing::ValuesIn(kMoves));
+
+// Texts that are no move at all: one comment entry covering everything.
+const char* const kNotMoves[] = {
+    "e7e5Q", "Rd1+#", "Rd1#=", "ed", "e44", "e9", "i4", "Nf3x", "Nf3-", "e4e", "e40",
+    "B4", "Of3", "e4!!!", "Nf3?!?", "O-O+#", "0-0+#", "e4+=", "Nf3=", "e5=Q", "e8(Q", "e8(K)",
+    "e8=K", "e8=+", "K", "x", "0", "1", "12.Xyz", "1/2-1/", "a8b",
+};
+
+class ReadNotAMove : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ReadNotAMove, BecomesComment) {
+  const std::string text = Cp1251(GetParam());
+  const thody moves = ReadChecked(text);
+  ASSERT_EQ(moves.size(), 1u) << "text: " << GetParam() << " read as " << DescribeAll(moves)[0];
+  EXPECT_EQ(moves[0].Kind, rkComment);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, ReadNotAMove, ::testing::ValuesIn(kNotMoves));
+
+TEST(ReadGameText, ResultTextEndsBeforeBlanksAndNul) {
+  const thody moves = ReadChecked("1-0  \n");
+  ASSERT_EQ(moves.size(), 1u);
+  EXPECT_EQ(moves[0].Text, "1-0");
+  EXPECT_EQ(moves[0].EndPos, 8);
+}
+
+TEST(ReadGameText, CommentKeepsEveryByteIncludingNul) {
+  const thody moves = ReadChecked("{a}\tb");
+  ASSERT_EQ(moves.size(), 1u);
+  EXPECT_EQ(moves[0].Text, std::string("{a}\tb\0", 6));
+}
+
+TEST(ReadGameText, ReplacesPreviousListAndLeavesCountAndPosition) {
+  const std::string text = std::string("1.e4 e5") + '\0';
+  thody Moves(7);
+  Moves[3].Text = "stale";
+  int32_t CurMove = 99;
+  int32_t pos = 1;
+  ReadGameText(text, Moves, CurMove, pos);
+  EXPECT_EQ(CurMove, 2);
+  EXPECT_EQ(Moves.size(), 2u);
+  EXPECT_EQ(pos, int32_t(text.size()) + 1);
+  EXPECT_EQ(Moves[1].Text, "e5");
+}
+
+TEST(ReadGameText, OnlyTheNulIsOneCommentEntry) {
+  const thody moves = ReadChecked("");
+  ASSERT_EQ(moves.size(), 1u);
+  EXPECT_EQ(moves[0].Kind, rkComment);
+}
+
+TEST(ReadGameText, ConsecutiveUnreadableTokensShareOneComment) {
+  const thody moves = ReadChecked("[Event \"Ch\"] [Site \"?\"] {a} (b) e4");
+  ASSERT_EQ(moves.size(), 2u);
+  EXPECT_EQ(moves[0].Text, "[Event \"Ch\"] [Site \"?\"] {a} (b) ");
+  EXPECT_EQ(moves[1].Kind, rkMove);
+}
+
+// A move number that does not fit in 32 bits is just digits: comment text.
+struct NumberCase {
+  const char* text;
+  Lines entries;
+};
+
+const NumberCase kNumbers[] = {
+    {"2147483647.e4", {"1-15 move P-e4 no=2147483647 white"}},
+    {"2147483648.e4", {"1-12 comment", "12-15 move P-e4"}},
+    {"99999999999999999999.e4", {"1-22 comment", "22-25 move P-e4"}},
+    {"4294967297.e4", {"1-12 comment", "12-15 move P-e4"}},
+    {"00000000000000000000001.e4", {"1-28 move P-e4 no=1 white"}},
+    {"10000000000-0", {"1-15 comment"}},
+};
+
+class ReadLongNumber : public ::testing::TestWithParam<NumberCase> {};
+
+TEST_P(ReadLongNumber, NumberBeyond32BitsIsNoMoveNumber) {
+  EXPECT_EQ(DescribeAll(ReadChecked(GetParam().text)), GetParam().entries);
+}
+
+INSTANTIATE_TEST_SUITE_P(Digits, ReadLongNumber, ::testing::ValuesIn(kNumbers));
+
+TEST(ReadMoveNumber, OverflowFailsAndLeavesNoNumber) {
+  const std::string text = std::string("3000000000. e4") + '\0';
+  thod entry;
+  int32_t pos = 1;
+  EXPECT_FALSE(ReadMoveNumber(text, entry, pos));
+  EXPECT_EQ(entry.MoveNo, 0);
+}
+
+TEST(ReadMoveNumber, LeavesPositionAtTheMove) {
+  const std::string text = std::string("12 . Nf3") + '\0';
+  thod entry;
+  int32_t pos = 1;
+  ASSERT_TRUE(ReadMoveNumber(text, entry, pos));
+  EXPECT_EQ(entry.MoveNo, 12);
+  EXPECT_EQ(entry.Side, sdWhite);
+  EXPECT_EQ(pos, 6);
+}
+
+TEST(ReadOtherText, ExtendsThePreviousComment) {
+  const std::string text = std::string("ab cd") + '\0';
+  thody Moves(2);
+  Moves[0].Kind = rkComment;
+  Moves[0].Text = "ab ";
+  Moves[0].StartPos = 1;
+  Moves[0].EndPos = 4;
+  int32_t CurMove = 1;
+  int32_t pos = 4;
+  ReadOtherText(text, Moves, CurMove, pos);
+  EXPECT_EQ(CurMove, 0);
+  EXPECT_EQ(Moves[0].Text, std::string("ab cd\0", 6));
+  EXPECT_EQ(Moves[0].StartPos, 1);
+  EXPECT_EQ(Moves[0].EndPos, 7);
+  EXPECT_EQ(pos, 7);
+}
+
+TEST(ReadOtherText, StopCharacterAloneIsOneRun) {
+  const std::string text = std::string("{x") + '\0';
+  thody Moves(1);
+  Moves[0].Piece = pcWhiteQueen;  // left over from a failed attempt
+  int32_t CurMove = 0;
+  int32_t pos = 1;
+  ReadOtherText(text, Moves, CurMove, pos);
+  EXPECT_EQ(pos, 2);
+  EXPECT_EQ(Moves[0].Kind, rkComment);
+  EXPECT_EQ(Moves[0].Text, "{");
+  EXPECT_EQ(Moves[0].Piece, pcNone);
+}
+
+// The look-ahead of each rule stays inside the text, even without the appended NUL (the
+// position checks in debug builds catch any read past it).
+TEST(ReaderRules, StopAtTheEndOfTextWithoutNul) {
+  for (const char* text : {"O-", "o–", "1/2-1/", "e8=", "e8(", "e8(Q", "Кр", "e7-", "12"}) {
+    thod entry;
+    int32_t pos = 1;
+    EXPECT_FALSE(ReadMove(Cp1251(text), entry, pos)) << text;
+  }
+  thod entry;
+  int32_t pos = 1;
+  EXPECT_FALSE(ReadResult("1/2-1/", entry, pos));
+  pos = 1;
+  EXPECT_FALSE(ReadMoveNumber("12", entry, pos));
+  pos = 1;
+  EXPECT_FALSE(ReadCastling("0-", entry, pos));
+  pos = 1;
+  EXPECT_TRUE(ReadMove("e4", entry, pos));
+  EXPECT_EQ(pos, 3);
+}
+
+struct WrapCase {
+  const char* text;
+  const char* wrapped;
+};
+
+const WrapCase kWraps[] = {
+    {"(a good move)", "{a good move}"},
+    {"{ }", ""},
+    {"!!", ""},
+    {"a}b", "{ab}"},
+    {"[%clk 0:01:02]", "{%clk 0:01:02}"},
+    {"Хороший ход", "{Хороший ход}"},
+    {"", ""},
+    {"  {good}  \t\r\n", "{good}"},
+    {"{a{b}", "{a{b}"},
+    {"))", ""},
+    {"(...)", ""},
+    {"{1-0}", "{1-0}"},
+    {"— № «»", ""},
+    {"ё", "{ё}"},
+    {"Ўў Іі", "{Ўў Іі}"},
+    {"} x }", "{ x}"},
+};
+
+class WrapCommentCases : public ::testing::TestWithParam<WrapCase> {};
+
+TEST_P(WrapCommentCases, CleansInPlace) {
+  std::string text = Cp1251(GetParam().text);
+  WrapComment(text);
+  EXPECT_EQ(text, Cp1251(GetParam().wrapped)) << "text: " << GetParam().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, WrapCommentCases, ::testing::ValuesIn(kWraps));
+
+TEST(WrapComment, TreatsNulAsBlank) {
+  std::string text = std::string("{good} ") + '\0';
+  WrapComment(text);
+  EXPECT_EQ(text, "{good}");
+}
+
+}  // namespace
