@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Configures and builds one of the project's builds: native | native-san | win32.
+# Configures and builds one of the project's builds: native | native-san | win32,
+# all of it or the targets named after it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -11,4 +12,5 @@ case "${1:?native, native-san or win32}" in
 esac
 
 cmake -S . -B "build/$1" "${args[@]}" >/dev/null
-cmake --build "build/$1" -j2
+build=$1; shift
+cmake --build "build/$build" -j2 ${1:+--target "$@"}

@@ -6,11 +6,11 @@ cd "$(dirname "$0")/.."
 
 bash scripts/setup.sh
 source scripts/wine_env.sh
-bash scripts/build.sh win32
+bash scripts/build.sh win32 hostsim
 
 mkdir -p build/demo
 bin=build/win32/bin
-LC_ALL=ru_RU.UTF-8 in_display wine "$bin/hostsim.exe" --plugin "$bin/copy_game.dll" \
+in_display wine "$bin/hostsim.exe" --plugin "$bin/copy_game.dll" \
   --print-menu --pick-plugin-item --screenshot build/demo/hostsim.bmp --quit
 /usr/bin/convert build/demo/hostsim.bmp build/demo/hostsim.png
 echo "screenshot: build/demo/hostsim.png"

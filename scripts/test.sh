@@ -20,7 +20,7 @@ win32_tests() {
   bash scripts/build.sh win32 || return 1
   # A fresh prefix each run: tests must not depend on what an earlier run left.
   rm -rf "$WINEPREFIX"
-  LC_ALL=ru_RU.UTF-8 in_display sh -c 'wineboot -i >/dev/null 2>&1; ctest --test-dir build/win32 --output-on-failure'
+  in_display sh -c 'wineboot -i >/dev/null 2>&1; ctest --test-dir build/win32 --output-on-failure'
 }
 
 stage "native tests" native_tests native
