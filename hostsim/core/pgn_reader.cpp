@@ -94,6 +94,7 @@ class PgnReader {
     if (end == std::string::npos) end = text_.size();
     std::string body = text_.substr(pos_ + 1, end - pos_ - 1);
     while (!body.empty() && IsSpace(body.back())) body.pop_back();
+    while (!body.empty() && IsSpace(body.front())) body.erase(0, 1);
     AddComment("{" + body + "}");
     pos_ = end;
     return true;
