@@ -344,4 +344,131 @@ TEST(WrapComment, TreatsNulAsBlank) {
   EXPECT_EQ(text, "{good}");
 }
 
+// Russian texts typed without switching the layout for the squares: Cyrillic а, е, с, х, о
+// stand for the Latin letters they look like; с/С is still the bishop first.
+const MoveCase kCyrillicLayout[] = {
+    {"Кре1", "K-e1"},
+    {"Кс3", "N-c3"},
+    {"с3", "P-c3"},
+    {"С4", "P-c4"},
+    {"8.с4", "P-c4 no=8 white"},
+    {"12...с5", "p-c5 no=12 black"},
+    {"Сс4", "B-c4 alt=c"},
+    {"Сb5", "B-b5 alt=c"},
+    {"сd4", "B-d4 alt=c"},
+    {"с:d4", "B-d4 x alt=c"},
+    {"схd4", "B-d4 x alt=c"},
+    {"Схb5", "B-b5 x alt=c"},
+    {"12...Схb5+", "b-b5 x + no=12 black alt=c"},
+    {"Се7", "B-e7"},
+    {"Сха6", "B-a6 x"},
+    {"сbd4", "Bb-d4"},
+    {"схd8=Ф", "Pc-d8=Q x white"},
+    {"с2-с4", "Pc2-c4"},
+    {"Кfхd2", "Nf-d2 x"},
+    {"КfХd2", "Nf-d2 x"},
+    {"ехd5", "Pe-d5 x"},
+    {"dхе5", "Pd-e5 x"},
+    {"а6", "P-a6"},
+    {"Е4", "P-e4"},
+    {"Аха3", "Pa-a3 x"},
+    {"Ле1", "R-e1"},
+    {"Фа4", "Q-a4"},
+    {"е2-е4", "Pe2-e4"},
+    {"о-о-о", "Ke1-c1"},
+    {"О-О", "Ke1-g1"},
+    {"5.О-О", "Ke1-g1 no=5 white"},
+    {"12...о-о", "ke8-g8 no=12 black"},
+    {"е8=Ф", "P-e8=Q white"},
+};
+
+INSTANTIATE_TEST_SUITE_P(CyrillicLayout, ReadMoveFields, ::testing::ValuesIn(kCyrillicLayout));
+
+// Promotion to Ф Л С К in the three forms, with marks, for both sides.
+const MoveCase kRussianPromotions[] = {
+    {"g8=Ф", "P-g8=Q white"},
+    {"g8Ф", "P-g8=Q white"},
+    {"g8(Ф)", "P-g8=Q white"},
+    {"30.g8=Ф#", "P-g8=Q # no=30 white"},
+    {"h8=К#", "P-h8=N # white"},
+    {"b8л+", "P-b8=R + white"},
+    {"c8(с)", "P-c8=B white"},
+    {"gxf1=Ф+", "pg-f1=q x + black"},
+    {"g1Л", "p-g1=r black"},
+    {"g1(С)+", "p-g1=b + black"},
+    {"a1=к", "p-a1=n black"},
+    {"30...g1(ф)#", "p-g1=q # no=30 black"},
+    {"е1=Ф+", "p-e1=q + black"},
+};
+
+INSTANTIATE_TEST_SUITE_P(RussianPromotions, ReadMoveFields, ::testing::ValuesIn(kRussianPromotions));
+
+// "=" without a promotion letter takes only itself; what follows is judged as it is.
+const LayoutCase kBareEqualMarks[] = {
+    {"e8= Nf6", {"1-5 move P-e8 = white", "5-9 move N-f6"}},
+    {"e8=", {"1-5 move P-e8 = white"}},
+    {"e8=, e5", {"1-4 move P-e8 = white", "4-6 comment", "6-9 move P-e5"}},
+    {"e1=)", {"1-4 move p-e1 = black", "4-6 comment"}},
+    {"e8==", {"1-6 move P-e8 = white"}},
+    {"e8=+ e5", {"1-6 comment", "6-9 move P-e5"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(BareEqualMarks, ReadGameTextLayout, ::testing::ValuesIn(kBareEqualMarks));
+
+// Russian words stay comment text; only real moves inside them are read.
+const LayoutCase kRussianSentences[] = {
+    {"а вот здесь белые ошиблись", {"1-28 comment"}},
+    {"е4 было лучше", {"1-4 move P-e4", "4-15 comment"}},
+    {"1.е4 а вот здесь белые ошиблись 1...е5",
+     {"1-6 move P-e4 no=1 white", "6-33 comment", "33-40 move p-e5 no=1 black"}},
+    {"Сильнее было о-о, а не с4.",
+     {"1-14 comment", "14-17 move Ke1-g1", "17-24 comment", "24-26 move P-c4", "26-28 comment"}},
+    {"Смысл хода ех. Оба слона сильнее.", {"1-35 comment"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(RussianSentences, ReadGameTextLayout, ::testing::ValuesIn(kRussianSentences));
+
+// The entry as the pawn move its c-file reading stands for.
+thod AltPawnReading(thod m) {
+  m.FromFile = m.AltPawnFile;
+  m.Piece = PieceOfSide(pcWhitePawn, m.Side);
+  m.AltPawnFile = 0;
+  return m;
+}
+
+// Each move of the Cyrillic text reads as its Latin twin: either directly, or (for с/С that
+// the host's position must settle) through the pawn reading the entry carries.
+void ExpectSameMovesAsLatinTwin(const char* cyrillic, const char* latin) {
+  const thody russian = ReadChecked(Cp1251(cyrillic));
+  const thody twin = ReadChecked(latin);
+  ASSERT_EQ(DescribeMoves(russian).size(), DescribeMoves(twin).size());
+  for (size_t i = 0; i < russian.size(); ++i) {
+    ASSERT_EQ(russian[i].Kind, twin[i].Kind) << "entry " << i;
+    thod direct = russian[i];
+    direct.AltPawnFile = 0;
+    const std::string expected = DescribeMove(twin[i]);
+    if (DescribeMove(direct) == expected) continue;
+    ASSERT_NE(russian[i].AltPawnFile, 0) << "entry " << i << ": " << DescribeMove(direct) << " vs " << expected;
+    EXPECT_EQ(DescribeMove(AltPawnReading(russian[i])), expected) << "entry " << i;
+  }
+}
+
+TEST(ReadCyrillicLayout, RuyLopezReadsAsItsLatinTwin) {
+  ExpectSameMovesAsLatinTwin(
+      "1.е4 е5 2.Кf3 Кс6 3.Сb5 а6 4.Са4 Кf6 5.0-0 Се7 6.Ле1 b5 7.Сb3 d6 8.с3 0-0",
+      "1.e4 e5 2.Nf3 Nc6 3.Bb5 a6 4.Ba4 Nf6 5.0-0 Be7 6.Re1 b5 7.Bb3 d6 8.c3 0-0");
+}
+
+TEST(ReadCyrillicLayout, RealGameReadsAsItsLatinTwin) {
+  ExpectSameMovesAsLatinTwin(
+      "Морфи - Герцог Брауншвейгский и граф Изуар, Париж 1858\n"
+      "1.е4 е5 2.Кf3 d6 3.d4 Сg4 4.dхе5 Схf3 5.Фхf3 dхе5 6.Сс4 Кf6 7.Фb3 Фе7 8.Кс3 с6 "
+      "9.Сg5 b5 10.Кхb5 схb5 11.Схb5+ Кbd7 12.0-0-0 Лd8 13.Лхd7 Лхd7 14.Лd1 Фе6 "
+      "15.Схd7+ Кхd7 16.Фb8+ Кхb8 17.Лd8# 1-0",
+      "Morphy - Duke Karl and Count Isouard, Paris 1858\n"
+      "1.e4 e5 2.Nf3 d6 3.d4 Bg4 4.dxe5 Bxf3 5.Qxf3 dxe5 6.Bc4 Nf6 7.Qb3 Qe7 8.Nc3 c6 "
+      "9.Bg5 b5 10.Nxb5 cxb5 11.Bxb5+ Nbd7 12.0-0-0 Rd8 13.Rxd7 Rxd7 14.Rd1 Qe6 "
+      "15.Bxd7+ Nxd7 16.Qb8+ Nxb8 17.Rd8# 1-0");
+}
+
 }  // namespace
