@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "plugcommon/option_group.h"
+
+namespace {
+
+// What the host was asked, in order, with the options' contents at that time.
+struct HostLog {
+  std::vector<std::string> Events;
+  std::vector<TComboInf> Created;
+  TComboInf* ClickedGroup = nullptr;
+  int32_t ClickedValue = 0;
+};
+HostLog Log;
+
+void HOSTCALL FakeCreateRadioButton(TComboInf* option, int32_t x, int32_t y, THostWnd parent) {
+  Log.Events.push_back("mark " + std::to_string(x) + "," + std::to_string(y) + " " +
+                       std::to_string(reinterpret_cast<intptr_t>(parent)));
+  Log.Created.push_back(*option);
+}
+
+void HOSTCALL FakeRadioGroupClick(TComboInf* group, int32_t value) {
+  Log.ClickedGroup = group;
+  Log.ClickedValue = value;
+}
+
+THostWnd FakeWindow(intptr_t n) { return reinterpret_cast<THostWnd>(n); }
+
+class OptionGroupTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Log = HostLog{};
+    api.HostCreateRadioButton = FakeCreateRadioButton;
+    api.HostRadioGroupClick = FakeRadioGroupClick;
+  }
+  void TearDown() override { group.Free(); }
+
+  void Make(int32_t count, int32_t selected) {
+    MakeOptionGroup(group, count, selected, api, [](int32_t i) {
+      Log.Events.push_back("place " + std::to_string(i));
+      return TOptionPlace{10, 20 + 25 * i, FakeWindow(7)};
+    });
+  }
+
+  std::vector<int> States() const {
+    std::vector<int> states;
+    for (const TComboInf& option : group) states.push_back(option.State);
+    return states;
+  }
+
+  THostApi api;
+  TComboGroup group;
+};
+
+TEST_F(OptionGroupTest, NewGroupHasOneChosenOptionAndTheHostMakesEveryMarkInOrder) {
+  Make(3, 1);
+  ASSERT_EQ(group.Length(), 3);
+  EXPECT_EQ(States(), (std::vector<int>{2, 1, 2}));
+  EXPECT_EQ(Log.Events, (std::vector<std::string>{"place 0", "mark 10,20 7", "place 1", "mark 10,45 7", "place 2",
+                                                    "mark 10,70 7"}));
+  ASSERT_EQ(Log.Created.size(), 3u);
+  for (const TComboInf& option : Log.Created) {
+    EXPECT_EQ(option.Wnd, nullptr);
+    EXPECT_EQ(option.OnClick, OptionGroupClick);
+    EXPECT_EQ(option.Enabled, 1);
+    const uint8_t zeros[3] = {};
+    EXPECT_EQ(std::memcmp(option.Padding1, zeros, 3), 0);
+    EXPECT_EQ(std::memcmp(option.Padding2, zeros, 3), 0);
+  }
+}
+
+TEST_F(OptionGroupTest, ChosenOptionOutOfRangeFallsToTheFirst) {
+  for (int32_t selected : {-1, 3, 7}) {
+    Make(3, selected);
+    EXPECT_EQ(States(), (std::vector<int>{1, 2, 2})) << "selected " << selected;
+  }
+}
+
+TEST_F(OptionGroupTest, RemadeGroupKeepsItsWindowsAndChoosesAfresh) {
+  Make(3, 2);
+  for (intptr_t i = 0; i < 3; ++i) group[i].Wnd = FakeWindow(100 + i);  // as the host does
+  group[0].State = osSelected;
+  group[2].State = osNotSelected;
+  Make(3, 1);
+  EXPECT_EQ(States(), (std::vector<int>{2, 1, 2}));
+  for (intptr_t i = 0; i < 3; ++i) EXPECT_EQ(group[i].Wnd, FakeWindow(100 + i));
+}
+
+TEST_F(OptionGroupTest, LongerGroupZeroFillsOnlyTheNewOptions) {
+  Make(2, 0);
+  group[0].Wnd = FakeWindow(100);
+  Make(3, 0);
+  EXPECT_EQ(group[0].Wnd, FakeWindow(100));
+  EXPECT_EQ(group[2].Wnd, nullptr);
+  EXPECT_EQ(group[2].OnClick, OptionGroupClick);
+}
+
+TEST_F(OptionGroupTest, ClickPassesTheHostsValueBackWithTheGroup) {
+  Make(3, 0);
+  OptionGroupClick(0x12345678);
+  EXPECT_EQ(Log.ClickedGroup, group.Data());
+  EXPECT_EQ(Log.ClickedValue, 0x12345678);
+}
+
+}  // namespace
