@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# copygame-read end to end: output forms, encodings, and refusals with exit status 2.
+# usage: copygame_read_test.sh PATH-TO-copygame-read
+set -u
+tool=$1
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+expect_same() {  # name expected-file actual-file
+  diff -u "$2" "$3" > "$work/diff" || { fail "$1"; cat "$work/diff"; }
+}
+
+# The overview example: six entries with their ranges and fields.
+cat > "$work/lines.expected" <<'OUT'
+0 move 1 6 no=1 side=white piece=P from=- to=e4 promo=- nag=0 flags=- "1.e4"
+1 move 6 9 no=0 side=- piece=P from=- to=e5 promo=- nag=0 flags=- "e5"
+2 move 9 15 no=2 side=white piece=N from=- to=f3 promo=- nag=0 flags=- "2.Nf3"
+3 comment 15 22 "{good} "
+4 move 22 26 no=0 side=- piece=N from=- to=c6 promo=- nag=0 flags=- "Nc6"
+5 result 26 30 "1-0"
+OUT
+"$tool" "$here/overview_game.txt" > "$work/lines.actual" || fail "lines: exit status $?"
+expect_same "one line per entry" "$work/lines.expected" "$work/lines.actual"
+
+cat > "$work/json.expected" <<'OUT'
+[
+ {"Kind":0,"Text":"1.e4","FromFile":0,"FromRank":0,"ToFile":5,"ToRank":4,"Piece":1,"MoveNo":1,"Side":1,"Capture":0,"Mate":0,"Check":0,"EqualMark":0,"Promotion":0,"Nag":0,"AltPawnFile":0,"StartPos":1,"EndPos":6},
+ {"Kind":0,"Text":"e5","FromFile":0,"FromRank":0,"ToFile":5,"ToRank":5,"Piece":1,"MoveNo":0,"Side":0,"Capture":0,"Mate":0,"Check":0,"EqualMark":0,"Promotion":0,"Nag":0,"AltPawnFile":0,"StartPos":6,"EndPos":9},
+ {"Kind":0,"Text":"2.Nf3","FromFile":0,"FromRank":0,"ToFile":6,"ToRank":3,"Piece":2,"MoveNo":2,"Side":1,"Capture":0,"Mate":0,"Check":0,"EqualMark":0,"Promotion":0,"Nag":0,"AltPawnFile":0,"StartPos":9,"EndPos":15},
+ {"Kind":1,"Text":"{good} ","FromFile":0,"FromRank":0,"ToFile":0,"ToRank":0,"Piece":0,"MoveNo":0,"Side":0,"Capture":0,"Mate":0,"Check":0,"EqualMark":0,"Promotion":0,"Nag":0,"AltPawnFile":0,"StartPos":15,"EndPos":22},
+ {"Kind":0,"Text":"Nc6","FromFile":0,"FromRank":0,"ToFile":3,"ToRank":6,"Piece":2,"MoveNo":0,"Side":0,"Capture":0,"Mate":0,"Check":0,"EqualMark":0,"Promotion":0,"Nag":0,"AltPawnFile":0,"StartPos":22,"EndPos":26},
+ {"Kind":2,"Text":"1-0","FromFile":0,"FromRank":0,"ToFile":0,"ToRank":0,"Piece":0,"MoveNo":0,"Side":0,"Capture":0,"Mate":0,"Check":0,"EqualMark":0,"Promotion":0,"Nag":0,"AltPawnFile":0,"StartPos":26,"EndPos":30}
+]
+OUT
+"$tool" --json "$here/overview_game.txt" > "$work/json.actual" || fail "json: exit status $?"
+expect_same "json array keyed by field names" "$work/json.expected" "$work/json.actual"
+
+# The same game as UTF-8 with Unicode figurines and as Windows-1251 with figurine bytes.
+for mode in "" "--json"; do
+  "$tool" $mode "$here/russian_game_utf8.txt" > "$work/utf8.out" || fail "utf8 $mode: exit status"
+  "$tool" $mode "$here/russian_game_cp1251.txt" > "$work/cp1251.out" || fail "cp1251 $mode: exit status"
+  expect_same "utf8 and cp1251 give the same entries $mode" "$work/cp1251.out" "$work/utf8.out"
+  "$tool" $mode --encoding utf8 "$here/russian_game_utf8.txt" > "$work/forced.out"
+  expect_same "--encoding utf8 agrees with the guess $mode" "$work/utf8.out" "$work/forced.out"
+  "$tool" $mode --encoding=cp1251 "$here/russian_game_cp1251.txt" > "$work/forced.out"
+  expect_same "--encoding=cp1251 agrees with the guess $mode" "$work/cp1251.out" "$work/forced.out"
+done
+grep -q '^3 move 40 46 no=2 side=white piece=N from=- to=f3 .* "2.¤f3"$' "$work/utf8.out" ||
+  grep -q '"Text":"2.¤f3"' "$work/utf8.out" || fail "figurine knight read as a knight move"
+"$tool" "$here/russian_game_utf8.txt" > "$work/utf8.lines"
+grep -q 'no=12 side=white piece=B from=- to=b5 promo=- nag=0 flags=x|pawn:c "12.схb5"' "$work/utf8.lines" ||
+  fail "c-file pawn reading shown"
+[ "$(grep -c ' move ' "$work/utf8.lines")" = 43 ] || fail "43 moves in the Russian game"
+
+# Forcing Windows-1251 on UTF-8 bytes gives other letters: the override is obeyed.
+"$tool" --encoding cp1251 "$here/russian_game_utf8.txt" > "$work/wrong.out"
+cmp -s "$work/wrong.out" "$work/utf8.lines" && fail "--encoding cp1251 ignored"
+
+# Refusals: clear message on stderr, nothing on stdout, exit status 2.
+expect_refusal() {  # name expected-stderr-pattern args...
+  local name=$1 pattern=$2
+  shift 2
+  "$tool" "$@" > "$work/out" 2> "$work/err"
+  local status=$?
+  [ $status = 2 ] || fail "$name: exit status $status, wanted 2"
+  [ ! -s "$work/out" ] || fail "$name: wrote to stdout"
+  grep -q -- "$pattern" "$work/err" || { fail "$name: stderr lacks '$pattern'"; cat "$work/err"; }
+}
+expect_refusal "missing file" "cannot open $work/none.txt: No such file" "$work/none.txt"
+expect_refusal "directory" "cannot read $work" "$work"
+mkdir "$work/locked" && printf 'e4' > "$work/locked/game.txt" && chmod 000 "$work/locked/game.txt"
+if [ "$(id -u)" != 0 ]; then
+  expect_refusal "unreadable file" "Permission denied" "$work/locked/game.txt"
+fi
+expect_refusal "no file" "no FILE given"
+expect_refusal "two files" "only one FILE" "$here/overview_game.txt" "$here/overview_game.txt"
+expect_refusal "unknown option" "unknown option '--xml'" --xml "$here/overview_game.txt"
+expect_refusal "unknown encoding" "unknown encoding 'koi8'" --encoding koi8 "$here/overview_game.txt"
+expect_refusal "encoding without value" "needs a value" --encoding
+expect_refusal "usage shown" "usage: copygame-read" --bogus
+
+[ $failures = 0 ] && echo "copygame-read: all checks passed"
+exit $((failures > 0))
