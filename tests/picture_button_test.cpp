@@ -48,11 +48,13 @@ class PictureButtonTest : public ::testing::Test {
     frame.hInstance = GetModuleHandleA(nullptr);
     frame.lpszClassName = "cg_test_frame";
     RegisterClassA(&frame);
-    // One frame for all: showing and destroying top-level windows is slow under Wine.
-    parent = CreateWindowExA(0, "cg_test_frame", "parent", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 50, 50, 400, 300,
-                             nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    // One frame for the whole run: showing and destroying top-level windows is
+    // slow under Wine.
+    if (!parent) {
+      parent = CreateWindowExA(0, "cg_test_frame", "parent", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 50, 50, 400, 300,
+                               nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    }
   }
-  static void TearDownTestSuite() { DestroyWindow(parent); }
 
   void SetUp() override {
     ASSERT_NE(parent, nullptr);
