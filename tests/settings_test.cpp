@@ -298,6 +298,21 @@ TEST_F(SettingsTest, FailedWriteInTheHostFolderFallsBackToTheProfile) {
   EXPECT_EQ(ReadAll(ProfileFile()), Encode({1, 2, 500, 500}, cpAdd));
 }
 
+TEST_F(SettingsTest, FolderWithoutRoomForANewFileStillTakesItsOldFile) {
+  WriteAll(HostFile(), ExampleBytes);
+  fs::create_directory(HostFile() + ".tmp");  // the temporary file cannot be made
+  ASSERT_TRUE(SaveSettings({1, 2, 500, 500}, cpAdd));
+  EXPECT_EQ(ReadAll(HostFile()), Encode({1, 2, 500, 500}, cpAdd));
+  EXPECT_FALSE(fs::exists(ProfileFile()));
+}
+
+TEST_F(SettingsTest, FileThatCannotBeReplacedLeavesNoTemporaryBehind) {
+  fs::create_directory(HostFile());  // a folder where the file should be
+  ASSERT_TRUE(SaveSettings(ExamplePlace, cpSkip));
+  EXPECT_FALSE(fs::exists(HostFile() + ".tmp"));
+  EXPECT_EQ(ReadAll(ProfileFile()), ExampleBytes);
+}
+
 TEST(RealSettingsSystemTest, HostFolderIsTheFolderOfTheRunningExecutable) {
   const std::string folder = RealSettingsSystem().HostFolder();
   ASSERT_FALSE(folder.empty());

@@ -23,7 +23,8 @@ std::string Expand(const char* text) {
   for (;;) {
     const DWORD needed = ExpandEnvironmentStringsA(text, &buffer[0], static_cast<DWORD>(buffer.size()));
     if (needed == 0) return {};
-    if (needed <= buffer.size()) return buffer.substr(0, needed - 1);
+    // The ANSI call may ask for more than it then uses: the text ends at its zero.
+    if (needed <= buffer.size()) return buffer.c_str();
     buffer.resize(needed);
   }
 }
