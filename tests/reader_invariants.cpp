@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "reader/read_game_text.h"
+
 namespace {
 
 bool IsBlank(char c) { return c == '\0' || c == '\t' || c == '\n' || c == '\r' || c == ' '; }
@@ -10,6 +12,28 @@ bool IsBlank(char c) { return c == '\0' || c == '\t' || c == '\n' || c == '\r' |
 bool IsPromotionPiece(uint8_t code) { return (code >= 2 && code <= 5) || (code >= 8 && code <= 11); }
 
 bool InColourOfSide(uint8_t code, uint8_t side) { return (code >= 7) == (side == sdBlack); }
+
+// The pawn reading an entry carries is what the same text reads as with a Latin "c" in place
+// of the Cyrillic letter (the first "с" or "С" of the text: a move number holds none).
+std::string CheckAltPawnReading(const thod& m) {
+  std::string latin = m.Text;
+  const size_t letter = latin.find_first_of("\xD1\xF1");
+  if (letter == std::string::npos) return "pawn alternative without a Cyrillic c";
+  latin[letter] = 'c';
+  const thody reread = ReadGameText(latin + '\0');
+  if (reread.size() != 1 || reread[0].Kind != rkMove) return "pawn alternative does not read as a move";
+  thod expected = m;
+  expected.Piece = PieceOfSide(pcWhitePawn, m.Side);
+  expected.FromFile = m.AltPawnFile;
+  const thod& pawn = reread[0];
+  const bool same = pawn.Piece == expected.Piece && pawn.FromFile == expected.FromFile &&
+                    pawn.FromRank == expected.FromRank && pawn.ToFile == expected.ToFile &&
+                    pawn.ToRank == expected.ToRank && pawn.Capture == expected.Capture &&
+                    pawn.Check == expected.Check && pawn.Mate == expected.Mate &&
+                    pawn.Promotion == expected.Promotion && pawn.Nag == expected.Nag &&
+                    pawn.Side == expected.Side && pawn.MoveNo == expected.MoveNo;
+  return same ? "" : "pawn alternative differs from the c-file reading";
+}
 
 std::string CheckMoveFields(const thod& m) {
   if (m.ToFile < 1 || m.ToFile > 8 || m.ToRank < 1 || m.ToRank > 8) return "destination out of range";
@@ -30,6 +54,7 @@ std::string CheckMoveFields(const thod& m) {
   if (m.AltPawnFile != 0) {
     if (m.Piece != pcWhiteBishop && m.Piece != pcBlackBishop) return "pawn alternative on a non-bishop";
     if (m.AltPawnFile != 3 || std::abs(m.ToFile - m.AltPawnFile) > 1) return "pawn alternative out of reach";
+    return CheckAltPawnReading(m);
   }
   return "";
 }

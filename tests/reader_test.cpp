@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,8 @@ const LayoutCase kLayouts[] = {
     {"e4,e5", {"1-3 move P-e4", "3-4 comment", "4-7 move P-e5"}},
     {"(e4) e5", {"1-2 comment", "2-4 move P-e4", "4-6 comment", "6-9 move P-e5"}},
 };
+
+void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.text; }
 
 class ReadGameTextLayout : public ::testing::TestWithParam<LayoutCase> {};
 
@@ -142,6 +145,8 @@ const MoveCase kMoves[] = {
     {"O-O=", "Ke1-g1 ="},
     {"e4)", "P-e4"},
 };
+
+void PrintTo(const MoveCase& c, std::ostream* os) { *os << c.text; }
 
 class ReadMoveFields : public ::testing::TestWithParam<MoveCase> {};
 
@@ -227,6 +232,8 @@ const NumberCase kNumbers[] = {
     {"00000000000000000000001.e4", {"1-28 move P-e4 no=1 white"}},
     {"10000000000-0", {"1-15 comment"}},
 };
+
+void PrintTo(const NumberCase& c, std::ostream* os) { *os << c.text; }
 
 class ReadLongNumber : public ::testing::TestWithParam<NumberCase> {};
 
@@ -327,6 +334,8 @@ const WrapCase kWraps[] = {
     {"Ўў Іі", "{Ўў Іі}"},
     {"} x }", "{ x}"},
 };
+
+void PrintTo(const WrapCase& c, std::ostream* os) { *os << c.text; }
 
 class WrapCommentCases : public ::testing::TestWithParam<WrapCase> {};
 
