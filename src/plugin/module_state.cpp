@@ -9,3 +9,7 @@ TCommentPolicy CommentPolicy = cpAsk;
 
 THostWnd DecisionWindow = nullptr;
 THostWnd GameTextView = nullptr;
+
+std::string GameText;
+thody Moves;
+int32_t CurMove = 0;

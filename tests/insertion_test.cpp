@@ -1,0 +1,564 @@
+// The insertion engine against the stand-in host's real game tree.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "hostsim/core/host_entries.h"
+#include "hostsim/core/sim_game.h"
+#include "insertion/choices.h"
+#include "insertion/decision_view.h"
+#include "insertion/engine.h"
+#include "insertion/recolour.h"
+#include "plugin/module_state.h"
+#include "reader/read_game_text.h"
+#include "reader/wrap_comment.h"
+
+namespace {
+
+// Eleven moves that leave 12.Nf3, 12.Bc4, 12.d4 and then ...Nf6 and 13.d3 legal.
+const std::string Opening =
+    "1. e4 e5 2. Nc3 Nc6 3. a3 a6 4. b3 b6 5. Bb2 Bb7 6. Qg4 Qg5 7. O-O-O O-O-O "
+    "8. Kb1 Kb8 9. h3 h6 10. g3 g6 11. a4 a5";
+constexpr int32_t OpeningPlies = 22;
+
+class TRecordingView final : public TDecisionView {
+ public:
+  void SelectText(int32_t start, int32_t end) override { Selections.emplace_back(start, end); }
+  void RepaintChoices() override { ++Repaints; }
+  void Beep() override { ++Beeps; }
+
+  std::vector<std::pair<int32_t, int32_t>> Selections;
+  int Repaints = 0;
+  int Beeps = 0;
+};
+
+int WindowCloses = 0;
+void HOSTCALL CountClose(THostWnd) { ++WindowCloses; }
+
+intptr_t HOSTCALL LookupWithWindow(int32_t id) {
+  return id == idHostCloseWindow ? reinterpret_cast<intptr_t>(&CountClose) : CoreLookup(id);
+}
+intptr_t HOSTCALL LookupNothing(int32_t) { return 0; }
+intptr_t HOSTCALL LookupWithoutAddMove(int32_t id) { return id == idHostAddMove ? 0 : LookupWithWindow(id); }
+
+// Where the host stands: a main-line ply (-1: where loading left it, the end),
+// then optionally a side line entered there and a ply in it.
+struct TWhere {
+  int32_t MainPly = -1;
+  int32_t SideLine = 0;
+  int32_t SidePly = 0;
+};
+
+// What must not change when a proposal is made or a move is rejected.
+struct TSnapshot {
+  std::string Pgn;
+  int32_t LineId;
+  int32_t Ply;
+  bool operator==(const TSnapshot& o) const { return Pgn == o.Pgn && LineId == o.LineId && Ply == o.Ply; }
+};
+
+std::ostream& operator<<(std::ostream& out, const TSnapshot& s) {
+  return out << "line " << s.LineId << " ply " << s.Ply << ": " << s.Pgn;
+}
+
+TSnapshot Snapshot() {
+  const hostsim::GameTree& game = hostsim::SimGame();
+  return {hostsim::SimGamePgn(), game.CurrentLineId(), game.CurrentPly()};
+}
+
+std::string Enabled() {
+  std::string s;
+  for (uint8_t e : ChoiceEnabled) s += char('0' + e);
+  return s;
+}
+
+// Every table row carries a Name for the test's name.
+struct TCaseName {
+  template <class Case>
+  std::string operator()(const testing::TestParamInfo<Case>& info) const {
+    return info.param.Name;
+  }
+};
+constexpr TCaseName CaseName;
+
+class InsertionTest : public testing::Test {
+ protected:
+  void SetUp() override { Bind(LookupWithWindow); }
+
+  void TearDown() override {
+    SetDecisionView(nullptr);
+    HostApi = THostApi{};
+    Moves.clear();
+    GameText.clear();
+    CurMove = 0;
+    CommentPolicy = cpAsk;
+  }
+
+  void Bind(THostLookup lookup) {
+    BindHostApi(HostApi, lookup);
+    SetDecisionView(&view_);
+    WindowCloses = 0;
+    hostsim::ResetSimGame();
+  }
+
+  void LoadTree(const std::string& pgn, TWhere where = {}) {
+    std::string error;
+    ASSERT_TRUE(hostsim::LoadSimGamePgn(pgn, &error)) << error << " in " << pgn;
+    hostsim::GameTree& game = hostsim::SimGame();
+    if (where.MainPly >= 0) {
+      ASSERT_TRUE(game.GoToPly(where.MainPly));
+    }
+    if (where.SideLine == 0) return;
+    ASSERT_TRUE(game.StepForward(where.SideLine));
+    ASSERT_TRUE(game.GoToPly(where.SidePly));
+  }
+
+  void ReadText(const std::string& text) {
+    GameText = text + '\0';
+    Moves = ReadGameText(GameText);
+    CurMove = 0;
+  }
+
+  // Accepts every proposal, as Enter would, until the walk ends.
+  void AcceptAll() {
+    for (int guard = 0; !InsertionFinished() && guard < 1000; ++guard) PerformChoice(SelectedChoice);
+    ASSERT_TRUE(InsertionFinished());
+  }
+
+  TRecordingView view_;
+};
+
+// --- Proposals -------------------------------------------------------------
+
+struct TProposalCase {
+  const char* Name;
+  std::string Tree;
+  TWhere Where;
+  const char* Entry;
+  int8_t Proposal;
+  const char* Enabled;
+};
+
+class ProposalTest : public InsertionTest, public testing::WithParamInterface<TProposalCase> {};
+
+TEST_P(ProposalTest, ProposesAndLeavesTheHostWhereItStood) {
+  const TProposalCase& c = GetParam();
+  LoadTree(c.Tree, c.Where);
+  ReadText(c.Entry);
+  ASSERT_EQ(Moves.size(), 1u);
+  const TSnapshot before = Snapshot();
+  StartInsertion();
+  EXPECT_EQ(SelectedChoice, c.Proposal);
+  EXPECT_EQ(Enabled(), c.Enabled);
+  EXPECT_EQ(Snapshot(), before);
+}
+
+const std::string MainAfterWhite12 = Opening + " 12. Nf3 *";
+const std::string MainAfterBlack12 = Opening + " 12. Nf3 Nf6 *";
+const std::string SideLineBc4 = Opening + " 12. Nf3 (12. Bc4 Nf6 13. d3) *";
+const TWhere InBc4After13d3{OpeningPlies, 1, 3};
+const TWhere RightAfterBc4{OpeningPlies, 1, 1};
+
+INSTANTIATE_TEST_SUITE_P(
+    EdgeCases, ProposalTest,
+    testing::Values(
+        TProposalCase{"NoNumberNoSide", MainAfterWhite12, {}, "Nf6", chContinue, "110011"},
+        TProposalCase{"White12AgainAfterWhite12", MainAfterWhite12, {}, "12. Nf3", chNewBranch, "110011"},
+        TProposalCase{"Black12AfterWhite12", MainAfterWhite12, {}, "12... Nf6", chContinue, "110011"},
+        TProposalCase{"Black12AgainAfterBlack12", MainAfterBlack12, {}, "12... Nf6", chNewBranch, "110011"},
+        TProposalCase{"White13AfterBlack12", MainAfterBlack12, {}, "13. d3", chContinue, "110011"},
+        TProposalCase{"AlternativeToSideLinesFirstMove", SideLineBc4, InBc4After13d3, "12. d4", chExitAndBranch,
+                      "111111"},
+        TProposalCase{"ParentLineContinues", SideLineBc4, InBc4After13d3, "12... Nf6", chExitAndContinue,
+                      "111111"},
+        TProposalCase{"ReplyToSideLinesFirstMove", SideLineBc4, RightAfterBc4, "12... Nf6", chContinue, "111111"},
+        TProposalCase{"AlternativeRightAfterFirstMove", SideLineBc4, RightAfterBc4, "12. d4", chNewBranch,
+                      "111111"},
+        // Naming a disabled choice: nothing stands before the start of the game.
+        TProposalCase{"StatedSideDiffersAtStart", "*", {}, "e1=Q", chNewBranch, "100011"},
+        TProposalCase{"Result", MainAfterWhite12, {}, "1-0", chComment, "000011"},
+        TProposalCase{"OtherText", MainAfterWhite12, {}, "{good}", chComment, "000011"}),
+    CaseName);
+
+// --- Carrying out the choices ---------------------------------------------
+
+struct TChoiceCase {
+  const char* Name;
+  std::string Tree;
+  TWhere Where;
+  const char* Entry;
+  int8_t Choice;
+  std::string Pgn;
+};
+
+class ChoiceTest : public InsertionTest, public testing::WithParamInterface<TChoiceCase> {};
+
+TEST_P(ChoiceTest, BuildsTheTree) {
+  const TChoiceCase& c = GetParam();
+  LoadTree(c.Tree, c.Where);
+  ReadText(c.Entry);
+  StartInsertion();
+  PerformChoice(c.Choice);
+  EXPECT_EQ(hostsim::SimGamePgn(), c.Pgn + "\n");
+  EXPECT_EQ(view_.Beeps, 0);
+  EXPECT_TRUE(InsertionFinished());
+  EXPECT_EQ(WindowCloses, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SixChoices, ChoiceTest,
+    testing::Values(
+        TChoiceCase{"Continue", MainAfterWhite12, {}, "12... Nf6", chContinue, Opening + " 12. Nf3 Nf6 *"},
+        TChoiceCase{"ContinueAtTheEndOfTheLine", MainAfterBlack12, {OpeningPlies, 0, 0}, "13. d3", chContinue,
+                    Opening + " 12. Nf3 Nf6 13. d3 *"},
+        TChoiceCase{"NewBranch", MainAfterWhite12, {}, "12. Bc4", chNewBranch, Opening + " 12. Nf3 (12. Bc4) *"},
+        TChoiceCase{"NewBranchInsideSideLine", SideLineBc4, InBc4After13d3, "13. d4", chNewBranch,
+                    Opening + " 12. Nf3 (12. Bc4 Nf6 13. d3 (13. d4)) *"},
+        TChoiceCase{"NewBranchAfterSideLinesFirstMoveLeavesIt", Opening + " 12. Nf3 (12. Bc4) *", RightAfterBc4,
+                    "12... Nf6", chNewBranch, Opening + " 12. Nf3 (12. Bc4) 12... Nf6 *"},
+        TChoiceCase{"ExitAndContinue", SideLineBc4, InBc4After13d3, "12... Nf6", chExitAndContinue,
+                    Opening + " 12. Nf3 (12. Bc4 Nf6 13. d3) 12... Nf6 *"},
+        TChoiceCase{"ExitAndBranch", SideLineBc4, InBc4After13d3, "12. d4", chExitAndBranch,
+                    Opening + " 12. Nf3 (12. Bc4 Nf6 13. d3) (12. d4) *"},
+        TChoiceCase{"ExistingMoveIsFoundNotDoubled", SideLineBc4, InBc4After13d3, "12. Bc4", chExitAndBranch,
+                    SideLineBc4},
+        TChoiceCase{"Comment", MainAfterWhite12, {}, "{good}", chComment, Opening + " 12. Nf3 {good} *"},
+        TChoiceCase{"MoveTakenAsComment", MainAfterWhite12, {}, "12... Nf6", chComment,
+                    Opening + " 12. Nf3 {12... Nf6} *"},
+        TChoiceCase{"Skip", MainAfterWhite12, {}, "12... Nf6", chSkip, MainAfterWhite12},
+        TChoiceCase{"AboveFiveSkips", MainAfterWhite12, {}, "12... Nf6", 9, MainAfterWhite12},
+        TChoiceCase{"CastlingWithBlackToMove", "1. e4 e5 2. Nf3 Nf6 3. Bc4 Bc5 4. d3 *", {}, "O-O", chContinue,
+                    "1. e4 e5 2. Nf3 Nf6 3. Bc4 Bc5 4. d3 O-O *"},
+        TChoiceCase{"LongCastlingWithBlackToMove", Opening.substr(0, Opening.find(" 7.")) + " 7. d3 *", {},
+                    "O-O-O", chContinue, Opening.substr(0, Opening.find(" 7.")) + " 7. d3 O-O-O *"},
+        TChoiceCase{"CastlingWithWhiteToMove", "1. e4 e5 2. Nf3 Nf6 3. Bc4 Bc5 *", {}, "O-O", chContinue,
+                    "1. e4 e5 2. Nf3 Nf6 3. Bc4 Bc5 4. O-O *"}),
+    CaseName);
+
+TEST_F(InsertionTest, CastlingWithoutNumberGoesToTheHostAsBlackKingE8G8) {
+  LoadTree("1. e4 e5 2. Nf3 Nf6 3. Bc4 Bc5 4. d3 *");
+  ReadText("O-O");
+  ASSERT_EQ(Moves[0].Side, sdNone);
+  StartInsertion();
+  PerformChoice(chContinue);
+  EXPECT_EQ(Moves[0].FromFile, 5);
+  EXPECT_EQ(Moves[0].FromRank, 8);
+  EXPECT_EQ(Moves[0].ToFile, 7);
+  EXPECT_EQ(Moves[0].ToRank, 8);
+  EXPECT_EQ(hostsim::SimGame().Current().Record.Piece, pcBlackKing);
+}
+
+TEST(RecolourTest, ConvertsCodesAndSettlesOnlyUnsidedCastlingRanks) {
+  // Ranks start at 1 for RecolourToBlack and at 8 for RecolourToWhite.
+  struct TCase {
+    uint8_t Code, Side, ToFile, Black, BlackRank, White, WhiteRank;
+  } cases[] = {
+      {pcWhiteKnight, sdNone, 7, pcBlackKnight, 1, pcWhiteKnight, 8},
+      {pcBlackQueen, sdNone, 7, pcBlackQueen, 1, pcWhiteQueen, 8},
+      {pcNone, sdNone, 7, pcNone, 1, pcNone, 8},
+      {13, sdNone, 7, 13, 1, 13, 8},
+      {pcWhiteKing, sdNone, 7, pcBlackKing, 8, pcWhiteKing, 1},
+      {pcBlackKing, sdNone, 3, pcBlackKing, 8, pcWhiteKing, 1},
+      {pcWhiteKing, sdWhite, 7, pcBlackKing, 1, pcWhiteKing, 8},  // a stated side is not second-guessed
+      {pcWhiteKing, sdNone, 6, pcBlackKing, 1, pcWhiteKing, 8},   // Kf1 is no castling
+  };
+  for (const TCase& c : cases) {
+    thod entry;
+    entry.Side = c.Side;
+    entry.FromFile = 5;
+    entry.ToFile = c.ToFile;
+    uint8_t code = c.Code;
+    entry.FromRank = entry.ToRank = 1;
+    RecolourToBlack(code, entry);
+    EXPECT_EQ(code, c.Black) << int(c.Code);
+    EXPECT_EQ(entry.FromRank, c.BlackRank) << int(c.Code);
+    EXPECT_EQ(entry.ToRank, c.BlackRank) << int(c.Code);
+    code = c.Code;
+    entry.FromRank = entry.ToRank = 8;
+    RecolourToWhite(code, entry);
+    EXPECT_EQ(code, c.White) << int(c.Code);
+    EXPECT_EQ(entry.FromRank, c.WhiteRank) << int(c.Code);
+    EXPECT_EQ(entry.ToRank, c.WhiteRank) << int(c.Code);
+  }
+}
+
+TEST_F(InsertionTest, MoveAndCommentRefreshTheViewsDifferently) {
+  ReadText("1. e4 {good}");
+  StartInsertion();
+  PerformChoice(chContinue);
+  EXPECT_EQ(hostsim::RefreshLog().Calls, 1);
+  EXPECT_EQ(std::vector<uint8_t>(hostsim::RefreshLog().Last, hostsim::RefreshLog().Last + 3),
+            (std::vector<uint8_t>{1, 1, 1}));
+  PerformChoice(chComment);
+  EXPECT_EQ(hostsim::RefreshLog().Calls, 2);
+  EXPECT_EQ(std::vector<uint8_t>(hostsim::RefreshLog().Last, hostsim::RefreshLog().Last + 3),
+            (std::vector<uint8_t>{0, 1, 1}));
+}
+
+// --- Rejected moves --------------------------------------------------------
+
+struct TRejectCase {
+  const char* Name;
+  std::string Tree;
+  TWhere Where;
+  const char* Entry;
+  int8_t Choice;
+};
+
+class RejectTest : public InsertionTest, public testing::WithParamInterface<TRejectCase> {};
+
+TEST_P(RejectTest, PutsEverythingBackAndBeepsOnce) {
+  const TRejectCase& c = GetParam();
+  LoadTree(c.Tree, c.Where);
+  ReadText(std::string(c.Entry) + " 13. d3");
+  StartInsertion();
+  SelectedChoice = c.Choice;
+  const TSnapshot before = Snapshot();
+  const int repaints = view_.Repaints;
+  const int refreshes = hostsim::RefreshLog().Calls;
+  PerformChoice(c.Choice);
+  EXPECT_EQ(Snapshot(), before);
+  EXPECT_EQ(CurMove, 0);
+  EXPECT_EQ(SelectedChoice, c.Choice);
+  EXPECT_EQ(view_.Beeps, 1);
+  EXPECT_EQ(view_.Repaints, repaints);
+  EXPECT_EQ(hostsim::RefreshLog().Calls, refreshes);
+  EXPECT_EQ(WindowCloses, 0);
+}
+
+const std::string TwoSideLines = Opening + " 12. Nf3 (12. d4) (12. Bc4 Nf6 13. d3) *";
+
+INSTANTIATE_TEST_SUITE_P(
+    RestorePaths, RejectTest,
+    testing::Values(TRejectCase{"ContinueFromInsideTheLine", MainAfterBlack12, {OpeningPlies, 0, 0}, "13. Ke5",
+                                chContinue},
+                    TRejectCase{"ContinueInSideLine", SideLineBc4, RightAfterBc4, "12... Ke5", chContinue},
+                    TRejectCase{"NewBranch", MainAfterWhite12, {}, "12. Ke5", chNewBranch},
+                    TRejectCase{"NewBranchInSideLine", SideLineBc4, InBc4After13d3, "13. Ke5", chNewBranch},
+                    TRejectCase{"NewBranchAtStartOfGame", MainAfterWhite12, {0, 0, 0}, "e1=Q", chNewBranch},
+                    TRejectCase{"NewBranchAfterFirstMoveOfSideLine", SideLineBc4, RightAfterBc4, "12... Ke5",
+                                chNewBranch},
+                    TRejectCase{"ExitAndContinue", SideLineBc4, InBc4After13d3, "12... Ke5", chExitAndContinue},
+                    TRejectCase{"ExitAndContinueFromSecondSideLine", TwoSideLines, {OpeningPlies, 2, 3},
+                                "12... Ke5", chExitAndContinue},
+                    TRejectCase{"ExitAndBranch", SideLineBc4, InBc4After13d3, "12. Ke5", chExitAndBranch},
+                    TRejectCase{"ExitAndBranchFromSecondSideLine", TwoSideLines, {OpeningPlies, 2, 3}, "12. Ke5",
+                                chExitAndBranch},
+                    TRejectCase{"ExitAndBranchOnTheMainLine", MainAfterBlack12, {}, "12. Ke5", chExitAndBranch},
+                    TRejectCase{"MoveChoiceOnAResult", MainAfterWhite12, {}, "1-0", chContinue}),
+    CaseName);
+
+// --- The bishop that may be the c-file -------------------------------------
+
+struct TReadingCase {
+  const char* Name;
+  std::string Tree;
+  std::string Pgn;  // empty: rejected
+};
+
+class CyrillicCTest : public InsertionTest, public testing::WithParamInterface<TReadingCase> {};
+
+// «схd4» typed with the Cyrillic layout: a bishop capture that may be c3xd4.
+TEST_P(CyrillicCTest, BishopFirstThenThePawnReading) {
+  const TReadingCase& c = GetParam();
+  LoadTree(c.Tree);
+  ReadText("\xF1\xF5" "d4");
+  ASSERT_EQ(Moves.size(), 1u);
+  ASSERT_EQ(Moves[0].AltPawnFile, 3);
+  const thod asRead = Moves[0];
+  const TSnapshot before = Snapshot();
+  StartInsertion();
+  PerformChoice(chContinue);
+  if (c.Pgn.empty()) {
+    EXPECT_EQ(Snapshot(), before);
+    EXPECT_EQ(view_.Beeps, 1);
+    EXPECT_EQ(CurMove, 0);
+    EXPECT_EQ(Moves[0].FromFile, asRead.FromFile);
+    EXPECT_EQ(Moves[0].FromRank, asRead.FromRank);
+  } else {
+    EXPECT_EQ(hostsim::SimGamePgn(), c.Pgn + "\n");
+    EXPECT_EQ(view_.Beeps, 0);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Readings, CyrillicCTest,
+    testing::Values(TReadingCase{"OnlyThePawn", "1. c3 d5 2. Nf3 d4 *", "1. c3 d5 2. Nf3 d4 3. cxd4 *"},
+                    TReadingCase{"OnlyTheBishop", "1. b3 d5 2. Bb2 d4 *", "1. b3 d5 2. Bb2 d4 3. Bxd4 *"},
+                    TReadingCase{"BothPreferTheBishop", "1. d3 d5 2. Be3 e5 3. c3 d4 *",
+                                 "1. d3 d5 2. Be3 e5 3. c3 d4 4. Bxd4 *"},
+                    TReadingCase{"BlackPawn", "1. d4 c5 2. Nf3 *", "1. d4 c5 2. Nf3 cxd4 *"},
+                    TReadingCase{"Neither", "1. e4 d5 *", ""}),
+    CaseName);
+
+// --- Comments and the walk -------------------------------------------------
+
+struct TPolicyCase {
+  const char* Name;
+  uint8_t Policy;
+  int32_t EntryAfterThreeMoves;
+  const char* Pgn;
+};
+
+class PolicyTest : public InsertionTest, public testing::WithParamInterface<TPolicyCase> {};
+
+TEST_P(PolicyTest, CommentsFollowThePolicyResultsNever) {
+  const TPolicyCase& c = GetParam();
+  CommentPolicy = TCommentPolicy(c.Policy);
+  ReadText("1.e4 e5 2.Nf3 {good} Nc6 1-0");
+  ASSERT_EQ(Moves.size(), 6u);
+  StartInsertion();
+  for (int i = 0; i < 3; ++i) PerformChoice(chContinue);
+  EXPECT_EQ(CurMove, c.EntryAfterThreeMoves);
+  EXPECT_EQ(SelectedChoice, CurMove == 3 ? chComment : chContinue);
+  for (int guard = 0; CurMove < 5 && guard < 5; ++guard) PerformChoice(SelectedChoice);
+  // The result waits for the user whatever the policy.
+  EXPECT_EQ(SelectedChoice, chComment);
+  EXPECT_EQ(Enabled(), "000011");
+  EXPECT_EQ(WindowCloses, 0);
+  PerformChoice(SelectedChoice);
+  EXPECT_EQ(WindowCloses, 1);
+  EXPECT_EQ(hostsim::SimGamePgn(), std::string(c.Pgn) + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Policies, PolicyTest,
+                         testing::Values(TPolicyCase{"Add", cpAdd, 4, "1. e4 e5 2. Nf3 {good} Nc6 {1-0} *"},
+                                         TPolicyCase{"Skip", cpSkip, 4, "1. e4 e5 2. Nf3 Nc6 {1-0} *"},
+                                         TPolicyCase{"Ask", cpAsk, 3, "1. e4 e5 2. Nf3 {good} Nc6 {1-0} *"},
+                                         TPolicyCase{"UnknownValueAsks", 7, 3,
+                                                     "1. e4 e5 2. Nf3 {good} Nc6 {1-0} *"}),
+                         CaseName);
+
+TEST_F(InsertionTest, FirstEntryCommentAlwaysWaits) {
+  for (TCommentPolicy policy : {cpAsk, cpAdd, cpSkip}) {
+    Bind(LookupWithWindow);
+    CommentPolicy = policy;
+    ReadText("{intro} 1. e4");
+    StartInsertion();
+    EXPECT_EQ(CurMove, 0) << int(policy);
+    EXPECT_EQ(SelectedChoice, chComment) << int(policy);
+    PerformChoice(chComment);
+    PerformChoice(chContinue);
+    EXPECT_EQ(hostsim::SimGamePgn(), "{intro} 1. e4 *\n") << int(policy);
+  }
+}
+
+TEST_F(InsertionTest, CommentsInARowAreJoinedAndAMoveStartsAfresh) {
+  ReadText("1. e4 {good} 1-0");
+  StartInsertion();
+  PerformChoice(chContinue);
+  PerformChoice(chComment);
+  PerformChoice(chComment);
+  std::string joined = "{good} 1-0";
+  WrapComment(joined);
+  std::string second = "1-0";
+  WrapComment(second);
+  ASSERT_NE(joined, second);
+  EXPECT_EQ(hostsim::SimGame().Current().Comment, joined);
+  EXPECT_EQ(hostsim::SimGamePgn(), "1. e4 " + joined + " *\n");
+
+  Bind(LookupWithWindow);
+  CommentPolicy = cpAdd;
+  ReadText("1. e4 {first} e5 {second}");
+  StartInsertion();
+  PerformChoice(chContinue);
+  PerformChoice(chContinue);
+  EXPECT_EQ(hostsim::SimGamePgn(), "1. e4 {first} e5 {second} *\n");
+}
+
+TEST_F(InsertionTest, BracketWithoutWordsKeepsTheMovesComment) {
+  LoadTree(Opening + " 12. Nf3 {kept} *");
+  ReadText(") 12... Nf6");
+  StartInsertion();
+  PerformChoice(chComment);
+  PerformChoice(chContinue);
+  EXPECT_EQ(hostsim::SimGamePgn(), Opening + " 12. Nf3 {kept} Nf6 *\n");
+}
+
+TEST_F(InsertionTest, EachEntryShownIsSelectedAndTheStripRepainted) {
+  ReadText("1. e4 e5 {x}");
+  StartInsertion();
+  PerformChoice(chContinue);
+  PerformChoice(chContinue);
+  const std::vector<std::pair<int32_t, int32_t>> expected = {
+      {Moves[0].StartPos - 1, Moves[0].EndPos - 1},
+      {Moves[1].StartPos - 1, Moves[1].EndPos - 1},
+      {Moves[2].StartPos - 1, Moves[2].EndPos - 1}};
+  EXPECT_EQ(view_.Selections, expected);
+  EXPECT_EQ(expected.front().first, 0);
+  EXPECT_EQ(expected.back().second, int32_t(GameText.size()));
+  // The first entry is painted with the window; the others by the engine.
+  EXPECT_EQ(view_.Repaints, 2);
+}
+
+TEST_F(InsertionTest, RebuildsSideLinesWrittenAsPgnWritesThem) {
+  ReadText(Opening + " 12. Nf3 (12. Bc4 Nf6 (12... d5 13. exd5 Nd4) 13. d3) (12. d4 exd4 13. Nf3) 12... Nf6 {main} "
+                     "13. d3 (13. d4! d5 14. dxe5) 13... d6 *");
+  StartInsertion();
+  AcceptAll();
+  EXPECT_EQ(hostsim::SimGamePgn(), Opening + " 12. Nf3 (12. Bc4 Nf6 (12... d5 13. exd5 Nd4) 13. d3) (12. d4 exd4 13. Nf3) "
+                                             "12... Nf6 {main} 13. d3 (13. d4 $1 d5 14. dxe5) 13... d6 *\n");
+}
+
+// --- Lists and hosts that offer nothing ------------------------------------
+
+TEST_F(InsertionTest, EmptyListClosesAtOnceAndReadsNothing) {
+  LoadTree(MainAfterWhite12);
+  const TSnapshot before = Snapshot();
+  Moves.clear();
+  GameText = std::string(1, '\0');
+  StartInsertion();
+  EXPECT_EQ(WindowCloses, 1);
+  EXPECT_TRUE(InsertionFinished());
+  PerformChoice(chContinue);
+  PerformChoice(chComment);
+  ShowCurrentEntry(0);
+  SuggestChoice();
+  EXPECT_TRUE(view_.Selections.empty());
+  EXPECT_EQ(view_.Beeps, 0);
+  EXPECT_EQ(WindowCloses, 1);
+  EXPECT_EQ(Snapshot(), before);
+}
+
+TEST_F(InsertionTest, HostWithoutEntriesRejectsMovesAndStillWalks) {
+  Bind(LookupNothing);
+  ReadText("1. e4 {good} e5");
+  StartInsertion();
+  EXPECT_EQ(SelectedChoice, chContinue);
+  PerformChoice(chContinue);
+  EXPECT_EQ(view_.Beeps, 1);
+  EXPECT_EQ(CurMove, 0);
+  PerformChoice(chNewBranch);
+  PerformChoice(chExitAndContinue);
+  PerformChoice(chExitAndBranch);
+  EXPECT_EQ(view_.Beeps, 4);
+  PerformChoice(chSkip);
+  PerformChoice(chComment);
+  PerformChoice(chSkip);
+  EXPECT_TRUE(InsertionFinished());
+  EXPECT_EQ(hostsim::SimGamePgn(), "*\n");
+}
+
+TEST_F(InsertionTest, HostWithoutAddMoveRejectsBeforeAsking) {
+  Bind(LookupWithoutAddMove);
+  ReadText("1. e4");
+  StartInsertion();
+  PerformChoice(chContinue);
+  EXPECT_EQ(view_.Beeps, 1);
+  EXPECT_EQ(CurMove, 0);
+  EXPECT_EQ(hostsim::SimGamePgn(), "*\n");
+}
+
+TEST(ChoiceCaptionsTest, SixCaptionsInStripOrder) {
+  EXPECT_EQ(std::u16string(ChoiceCaptions[chContinue]), u"Продолжить партию");
+  EXPECT_EQ(std::u16string(ChoiceCaptions[chNewBranch]), u"Новая ветка");
+  EXPECT_EQ(std::u16string(ChoiceCaptions[chExitAndContinue]), u"Продолжить, выйдя из ветки");
+  EXPECT_EQ(std::u16string(ChoiceCaptions[chExitAndBranch]), u"Выйти из ветки и начать новую");
+  EXPECT_EQ(std::u16string(ChoiceCaptions[chComment]), u"Комментарий");
+  EXPECT_EQ(std::u16string(ChoiceCaptions[chSkip]), u"Пропустить");
+}
+
+}  // namespace
