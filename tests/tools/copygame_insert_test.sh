@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# copygame-insert end to end: games walked into the stand-in host by accepting
+# every proposal or the choices given, rejected moves, and refusals with exit status 2.
+# usage: copygame_insert_test.sh PATH-TO-copygame-insert
+set -u
+tool=$1
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+source "$here/tool_checks.sh"
+
+expect_pgn() {  # name expected-pgn args...
+  local name=$1 expected=$2
+  shift 2
+  "$tool" "$@" > "$work/out" 2> "$work/err"
+  local status=$?
+  [ $status = 0 ] || fail "$name: exit status $status"
+  printf '%s\n' "$expected" > "$work/expected"
+  diff -u "$work/expected" "$work/out" > "$work/diff" || { fail "$name"; cat "$work/diff"; }
+}
+
+# The overview's walk: the comment added on the way, the result as a comment.
+overview=$here/overview_game.txt
+expect_pgn "policy add" "1. e4 e5 2. Nf3 {good} Nc6 {1-0} *" --policy add "$overview"
+[ ! -s "$work/err" ] || fail "policy add: wrote to stderr"
+expect_pgn "policy ask, proposals accepted" "1. e4 e5 2. Nf3 {good} Nc6 {1-0} *" "$overview"
+expect_pgn "policy skip" "1. e4 e5 2. Nf3 Nc6 {1-0} *" --policy=skip "$overview"
+expect_pgn "choices list, then Enter" "1. e4 e5 2. Nf3 {Nc6} *" --choices 0,0,0,5,4,5 "$overview"
+expect_pgn "choices list running out" "1. e4 e5 2. Nf3 Nc6 {1-0} *" --choices=0,0,0,5 "$overview"
+
+# Side lines written as PGN writes them rebuild the same tree.
+expect_pgn "side lines rebuilt" "$(cat "$here/insert_side_lines.pgn")" "$here/insert_side_lines.pgn"
+
+# One game in five notations gives one main line.
+ruy="1. e4 e5 2. Nf3 Nc6 3. Bb5 a6 4. Ba4 Nf6 5. O-O Be7 6. Re1 b5 7. Bb3 d6 8. c3 O-O 9. h3 Nb8"
+ruy="$ruy 10. d4 Nbd7 11. c4 c6 12. cxb5 axb5 13. Nc3 Bb7 14. Bg5 b4 15. Nb1 h6 16. Bh4 c5 17. dxe5 Nxe4"
+ruy="$ruy 18. Bxe7 Qxe7 {1-0} *"
+for form in san long russian cyrillic_layout figurines; do
+  expect_pgn "notation: $form" "$ruy" "$here/insert_ruy_$form.txt"
+  [ ! -s "$work/err" ] || { fail "notation $form: moves rejected"; cat "$work/err"; }
+done
+expect_pgn "--encoding utf8" "$ruy" --encoding utf8 "$here/insert_ruy_figurines.txt"
+expect_pgn "--encoding cp1251" "$ruy" --encoding=cp1251 "$here/insert_ruy_cyrillic_layout.txt"
+
+# A move the host rejects is reported and skipped; the walk goes on.
+printf '1.e4 e5 2.Ke5 2.Nf3 Nc6' > "$work/rejected.txt"
+expect_pgn "rejected move skipped" "1. e4 e5 2. Nf3 Nc6 *" "$work/rejected.txt"
+printf 'entry 2 "2.Ke5": rejected, skipped\n' > "$work/err.expected"
+diff -u "$work/err.expected" "$work/err" || fail "rejection reported on stderr"
+printf '1.e4 1...Кре5' | iconv -f utf-8 -t cp1251 > "$work/rejected_ru.txt"
+expect_pgn "rejected Russian move" "1. e4 *" "$work/rejected_ru.txt"
+grep -qx 'entry 1 "1...Кре5": rejected, skipped' "$work/err" || { fail "Russian entry text on stderr"; cat "$work/err"; }
+
+# A starting game, its side line kept.
+printf '[Event "start"]\n\n1. e4 (1. d4) e5 *\n' > "$work/start.pgn"
+printf '2.Nf3 Nc6' > "$work/continue.txt"
+expect_pgn "--start" "1. e4 (1. d4) 1... e5 2. Nf3 Nc6 *" --start "$work/start.pgn" "$work/continue.txt"
+
+# Nothing to walk: the walk ends at once.
+: > "$work/empty.txt"
+expect_pgn "empty text" "*" "$work/empty.txt"
+
+# Refusals.
+expect_refusal "missing file" "cannot open $work/none.txt: No such file" "$work/none.txt"
+expect_refusal "directory" "cannot read $work" "$work"
+expect_refusal "no file" "no FILE given" --policy add
+expect_refusal "two files" "only one FILE" "$overview" "$overview"
+expect_refusal "unknown option" "unknown option '--pgn'" --pgn "$overview"
+expect_refusal "unknown policy" "unknown policy 'always'" --policy always "$overview"
+expect_refusal "choice out of range" "bad choice list '0,6'" --choices 0,6 "$overview"
+expect_refusal "choice not a digit" "bad choice list 'a'" --choices a "$overview"
+expect_refusal "empty choice" "bad choice list '0,,1'" --choices 0,,1 "$overview"
+expect_refusal "option without value" "--choices needs a value" "$overview" --choices
+expect_refusal "unknown encoding" "unknown encoding 'koi8'" --encoding koi8 "$overview"
+expect_refusal "missing start game" "cannot open $work/none.pgn" --start "$work/none.pgn" "$overview"
+printf '1. e4 e5 2. Ke5 *' > "$work/illegal.pgn"
+expect_refusal "illegal start game" "illegal.pgn: not a game the host can start from" --start "$work/illegal.pgn" "$overview"
+expect_refusal "usage shown" "usage: copygame-insert" --bogus
+
+[ $failures = 0 ] && echo "copygame-insert: all checks passed"
+exit $((failures > 0))

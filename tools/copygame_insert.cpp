@@ -1,0 +1,156 @@
+// copygame-insert: walks a game text into the stand-in host's game, as the
+// decision window would with a user pressing Enter (or the choices given),
+// and prints the resulting game as PGN.
+
+#include <algorithm>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "game_text_file.h"
+#include "hostsim/core/host_entries.h"
+#include "hostsim/core/sim_game.h"
+#include "insertion/choices.h"
+#include "insertion/engine.h"
+#include "plugin/module_state.h"
+#include "reader/read_game_text.h"
+
+namespace {
+
+constexpr int kUsageOrFileError = 2;
+constexpr const char* kUsage =
+    "usage: copygame-insert [--policy ask|add|skip] [--choices LIST] [--start FILE.pgn]\n"
+    "                       [--encoding cp1251|utf8] FILE\n"
+    "  LIST: choices 0-5, comma separated, taken one per entry shown; then Enter\n"
+    "  prints the game as PGN (UTF-8) on stdout\n";
+
+struct Options {
+  TCommentPolicy policy = cpAsk;
+  std::vector<int32_t> choices;
+  std::string start;
+  TTextEncoding encoding = TTextEncoding::Guess;
+  std::string file;
+};
+
+bool ParsePolicy(const std::string& name, TCommentPolicy& policy) {
+  if (name == "ask") return policy = cpAsk, true;
+  if (name == "add") return policy = cpAdd, true;
+  if (name == "skip") return policy = cpSkip, true;
+  return false;
+}
+
+bool ParseChoices(const std::string& list, std::vector<int32_t>& choices) {
+  size_t at = 0;
+  while (at <= list.size() && !list.empty()) {
+    const size_t comma = std::min(list.find(',', at), list.size());
+    const std::string item = list.substr(at, comma - at);
+    if (item.size() != 1 || item[0] < '0' || item[0] > '5') return false;
+    choices.push_back(item[0] - '0');
+    at = comma + 1;
+  }
+  return true;
+}
+
+// "--name VALUE" or "--name=VALUE"; false when arg is another option.
+bool TakeValue(const std::string& arg, const std::string& name, int argc, char** argv, int& i,
+               std::string& value, std::string& error) {
+  if (arg == name) {
+    if (++i == argc) return error = name + " needs a value", true;
+    value = argv[i];
+    return true;
+  }
+  if (arg.rfind(name + "=", 0) != 0) return false;
+  value = arg.substr(name.size() + 1);
+  return true;
+}
+
+bool ApplyOption(const std::string& name, const std::string& value, Options& options, std::string& error) {
+  if (name == "--policy" && !ParsePolicy(value, options.policy))
+    error = "unknown policy '" + value + "' (use ask, add or skip)";
+  else if (name == "--choices" && !ParseChoices(value, options.choices))
+    error = "bad choice list '" + value + "' (digits 0 to 5, comma separated)";
+  else if (name == "--encoding" && !ParseTextEncoding(value, options.encoding))
+    error = "unknown encoding '" + value + "' (use cp1251 or utf8)";
+  else if (name == "--start")
+    options.start = value;
+  return error.empty();
+}
+
+bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    bool matched = false;
+    for (const char* name : {"--policy", "--choices", "--start", "--encoding"}) {
+      std::string value;
+      if (!TakeValue(arg, name, argc, argv, i, value, error)) continue;
+      matched = true;
+      if (!error.empty() || !ApplyOption(name, value, options, error)) return false;
+      break;
+    }
+    if (matched) continue;
+    if (arg.size() > 1 && arg[0] == '-') return error = "unknown option '" + arg + "'", false;
+    if (!options.file.empty()) return error = "only one FILE may be given", false;
+    options.file = arg;
+  }
+  if (options.file.empty()) return error = "no FILE given", false;
+  return true;
+}
+
+bool LoadStartGame(const std::string& path, std::string& error) {
+  std::string pgn;
+  if (!LoadGameTextFile(path, TTextEncoding::Guess, pgn, error)) return false;
+  pgn.pop_back();  // the NUL a game text carries
+  std::string where;
+  if (hostsim::LoadSimGamePgn(pgn, &where)) return true;
+  error = path + ": not a game the host can start from: " + where;
+  return false;
+}
+
+bool WalkClosed = false;
+
+void HOSTCALL CloseWalk(THostWnd) { WalkClosed = true; }
+
+// The stand-in host's game-tree entries, and this tool in the window's place.
+intptr_t HOSTCALL ToolLookup(int32_t id) {
+  return id == idHostCloseWindow ? reinterpret_cast<intptr_t>(&CloseWalk) : CoreLookup(id);
+}
+
+void ReportRejected(int32_t index) {
+  std::cerr << "entry " << index << " \"" << Cp1251ToUtf8(Moves[size_t(index)].Text) << "\": rejected, skipped\n";
+}
+
+void Walk(const std::vector<int32_t>& choices) {
+  StartInsertion();
+  size_t next = 0;
+  while (!WalkClosed && !InsertionFinished()) {
+    const int32_t entry = CurMove;
+    PerformChoice(next < choices.size() ? choices[next++] : SelectedChoice);
+    if (CurMove != entry) continue;
+    ReportRejected(entry);
+    PerformChoice(chSkip);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  std::string error;
+  if (!ParseOptions(argc, argv, options, error)) {
+    std::cerr << "copygame-insert: " << error << '\n' << kUsage;
+    return kUsageOrFileError;
+  }
+  if (!LoadGameTextFile(options.file, options.encoding, GameText, error) ||
+      (!options.start.empty() && !LoadStartGame(options.start, error))) {
+    std::cerr << "copygame-insert: " << error << '\n';
+    return kUsageOrFileError;
+  }
+  BindHostApi(HostApi, ToolLookup);
+  CommentPolicy = options.policy;
+  int32_t pos = 1;
+  ReadGameText(GameText, Moves, CurMove, pos);
+  Walk(options.choices);
+  std::cout << Cp1251ToUtf8(hostsim::SimGamePgn());
+  std::cout.flush();
+  return std::cout ? 0 : 1;
+}
