@@ -12,7 +12,7 @@ namespace {
 // Each attempt starts from a cleared entry and from the token's first character.
 template <typename Rule>
 bool Attempt(thod& entry, int32_t pos, int32_t& end, Rule rule) {
-  entry = thod{};
+  ClearEntry(entry);
   end = pos;
   return rule(entry, end);
 }
@@ -43,6 +43,9 @@ bool ReadToken(const std::string& GameText, thod& entry, int32_t pos, int32_t& e
 void ReadGameText(const std::string& GameText, thody& Moves, int32_t& CurMove, int32_t& pos) {
   const int32_t len = TextLength(GameText);
   Moves.assign(1, thod{});
+  // Real game texts hold about one entry per 6 to 10 bytes: one allocation instead of a series
+  // of growing copies, without tying up memory for the worst case.
+  Moves.reserve(size_t(len) / 4 + 1);
   CurMove = 0;
   if (pos < 1) pos = 1;
   while (pos <= len) {

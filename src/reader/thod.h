@@ -23,9 +23,11 @@ constexpr uint8_t PieceOfSide(uint8_t whiteCode, uint8_t side) {
 
 constexpr bool IsPawn(uint8_t piece) { return piece == pcWhitePawn || piece == pcBlackPawn; }
 
+// Text leads so that the byte fields pack behind it: a 64-bit entry fills one cache line,
+// which keeps reading a long text bound by the text rather than by the list.
 struct thod {
-  uint8_t Kind = rkMove;     // TRecordKind
   std::string Text;          // comment: the whole range; move/result: the range less trailing blanks
+  uint8_t Kind = rkMove;     // TRecordKind
   uint8_t FromFile = 0;      // 1..8 = a..h, 0 = not written
   uint8_t FromRank = 0;      // 1..8, 0 = not written
   uint8_t ToFile = 0;
@@ -45,5 +47,19 @@ struct thod {
   int32_t StartPos = 0;      // 1-based position in GameText of the first character
   int32_t EndPos = 0;        // 1-based position of the first character after the entry
 };
+
+static_assert(sizeof(thod) <= sizeof(std::string) + 32, "entry fields no longer pack");
+
+// Every field 0 and Text empty, in place: assigning a fresh entry costs a store-forwarding
+// stall on every token of a long text.
+inline void ClearEntry(thod& m) {
+  m.Text.clear();
+  m.Kind = rkMove;
+  m.FromFile = m.FromRank = m.ToFile = m.ToRank = m.Piece = pcNone;
+  m.MoveNo = 0;
+  m.Side = sdNone;
+  m.Capture = m.Mate = m.Check = m.EqualMark = m.Promotion = m.Nag = m.AltPawnFile = 0;
+  m.StartPos = m.EndPos = 0;
+}
 
 using thody = std::vector<thod>;

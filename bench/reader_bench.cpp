@@ -1,0 +1,66 @@
+// ReadGameText on realistic texts from 10 KB to 10 MB: bytes/s and entries/s should hold
+// flat across sizes, and the list's memory should grow in proportion to the text.
+
+#include <benchmark/benchmark.h>
+
+#include "game_text_generator.h"
+#include "reader/read_game_text.h"
+
+namespace {
+
+// Heap held by a list: the array and the Text buffers too long for the string itself.
+double ListBytes(const thody& Moves) {
+  const size_t inlineCapacity = std::string().capacity();
+  double bytes = double(Moves.capacity() * sizeof(thod));
+  for (const thod& m : Moves) {
+    if (m.Text.capacity() > inlineCapacity) bytes += double(m.Text.capacity() + 1);
+  }
+  return bytes;
+}
+
+void ReportFigures(benchmark::State& state, const std::string& GameText, const thody& Moves) {
+  const double runs = double(state.iterations());
+  state.SetBytesProcessed(int64_t(runs * double(GameText.size())));
+  state.counters["entries/s"] = benchmark::Counter(runs * double(Moves.size()), benchmark::Counter::kIsRate);
+  state.counters["entries"] = double(Moves.size());
+  state.counters["list bytes/text byte"] = ListBytes(Moves) / double(GameText.size());
+}
+
+// First reading of a text: the list's memory comes fresh from the system.
+void ReadIntoNewList(benchmark::State& state) {
+  const std::string GameText = RealisticGameText(size_t(state.range(0)));
+  thody Moves;
+  for (auto _ : state) {
+    thody fresh;
+    int32_t CurMove = 0;
+    int32_t pos = 1;
+    ReadGameText(GameText, fresh, CurMove, pos);
+    benchmark::DoNotOptimize(fresh.data());
+    Moves.swap(fresh);
+  }
+  ReportFigures(state, GameText, Moves);
+}
+
+// Later runs of the command: the module's list keeps its memory between readings.
+void ReadIntoReusedList(benchmark::State& state) {
+  const std::string GameText = RealisticGameText(size_t(state.range(0)));
+  thody Moves;
+  for (auto _ : state) {
+    int32_t CurMove = 0;
+    int32_t pos = 1;
+    ReadGameText(GameText, Moves, CurMove, pos);
+    benchmark::DoNotOptimize(Moves.data());
+  }
+  ReportFigures(state, GameText, Moves);
+}
+
+void TextSizes(benchmark::internal::Benchmark* b) {
+  b->Arg(10 << 10)->Arg(100 << 10)->Arg(1 << 20)->Arg(10 << 20)->Unit(benchmark::kMicrosecond);
+}
+
+BENCHMARK(ReadIntoNewList)->Apply(TextSizes);
+BENCHMARK(ReadIntoReusedList)->Apply(TextSizes);
+
+}  // namespace
+
+BENCHMARK_MAIN();
