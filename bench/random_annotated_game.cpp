@@ -68,8 +68,10 @@ class GameMaker {
       Undo undo;
       pos.Make(m, undo);
     }
-    out_.Token("*");
-    return out_.Take();
+    // The text stops at the last move: the host's "*" is not the writer's to type.
+    TRandomGame game = out_.Take();
+    game.Pgn += " *";
+    return game;
   }
 
  private:
