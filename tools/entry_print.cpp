@@ -43,7 +43,6 @@ std::string Flags(const thod& m) {
   if (m.Check) s += '+';
   if (m.Mate) s += '#';
   if (m.EqualMark) s += '=';
-  if (m.AltPawnFile) s += std::string("|pawn:") + char('a' + m.AltPawnFile - 1);
   return s.empty() ? "-" : s;
 }
 
@@ -79,7 +78,8 @@ void PrintEntryLines(std::ostream& out, const thody& Moves) {
     if (m.Kind == rkMove) {
       out << " no=" << m.MoveNo << " side=" << SideName(m.Side) << " piece=" << PieceLetter(m.Piece)
           << " from=" << Square(m.FromFile, m.FromRank) << " to=" << Square(m.ToFile, m.ToRank)
-          << " promo=" << PieceLetter(m.Promotion) << " nag=" << int(m.Nag) << " flags=" << Flags(m);
+          << " promo=" << PieceLetter(m.Promotion) << " nag=" << int(m.Nag) << " flags=" << Flags(m)
+          << " alt=" << Square(m.AltPawnFile, 0);
     }
     out << ' ' << Quoted(m.Text, false) << '\n';
   }

@@ -16,11 +16,11 @@ expect_same() {  # name expected-file actual-file
 
 # The overview example: six entries with their ranges and fields.
 cat > "$work/lines.expected" <<'OUT'
-0 move 1 6 no=1 side=white piece=P from=- to=e4 promo=- nag=0 flags=- "1.e4"
-1 move 6 9 no=0 side=- piece=P from=- to=e5 promo=- nag=0 flags=- "e5"
-2 move 9 15 no=2 side=white piece=N from=- to=f3 promo=- nag=0 flags=- "2.Nf3"
+0 move 1 6 no=1 side=white piece=P from=- to=e4 promo=- nag=0 flags=- alt=- "1.e4"
+1 move 6 9 no=0 side=- piece=P from=- to=e5 promo=- nag=0 flags=- alt=- "e5"
+2 move 9 15 no=2 side=white piece=N from=- to=f3 promo=- nag=0 flags=- alt=- "2.Nf3"
 3 comment 15 22 "{good} "
-4 move 22 26 no=0 side=- piece=N from=- to=c6 promo=- nag=0 flags=- "Nc6"
+4 move 22 26 no=0 side=- piece=N from=- to=c6 promo=- nag=0 flags=- alt=- "Nc6"
 5 result 26 30 "1-0"
 OUT
 "$tool" "$here/overview_game.txt" > "$work/lines.actual" || fail "lines: exit status $?"
@@ -52,9 +52,29 @@ done
 grep -q '^3 move 40 46 no=2 side=white piece=N from=- to=f3 .* "2.¤f3"$' "$work/utf8.out" ||
   grep -q '"Text":"2.¤f3"' "$work/utf8.out" || fail "figurine knight read as a knight move"
 "$tool" "$here/russian_game_utf8.txt" > "$work/utf8.lines"
-grep -q 'no=12 side=white piece=B from=- to=b5 promo=- nag=0 flags=x|pawn:c "12.схb5"' "$work/utf8.lines" ||
+grep -q 'no=12 side=white piece=B from=- to=b5 promo=- nag=0 flags=x alt=c "12.схb5"' "$work/utf8.lines" ||
   fail "c-file pawn reading shown"
 [ "$(grep -c ' move ' "$work/utf8.lines")" = 43 ] || fail "43 moves in the Russian game"
+
+# Typed in the Russian layout, a game reads as its Latin twin: entry by entry the same fields
+# (the text aside), or, where a Cyrillic "с" was both bishop and c-file, its pawn reading.
+"$tool" "$here/cyrillic_layout_games.txt" | sed -E 's/ "[^"]*"$//' > "$work/cyrillic.fields"
+"$tool" "$here/latin_twin_games.txt" | sed -E 's/ "[^"]*"$//' > "$work/latin.fields"
+paste -d '\n' "$work/cyrillic.fields" "$work/latin.fields" | awk '
+  NR % 2 == 1 { cyr = $0; next }
+  {
+    direct = cyr; sub(/ alt=c$/, " alt=-", direct)
+    pawn = cyr
+    if (pawn ~ / alt=c$/) {
+      sub(/ alt=c$/, " alt=-", pawn); sub(/piece=B from=-/, "piece=P from=c", pawn); sub(/piece=b from=-/, "piece=p from=c", pawn)
+    }
+    if (direct != $0 && pawn != $0) { print "entry differs:\n  " cyr "\n  " $0; bad = 1 }
+  }
+  END { exit bad }' || fail "Cyrillic-layout games read as their Latin twins"
+[ "$(wc -l < "$work/cyrillic.fields")" = "$(wc -l < "$work/latin.fields")" ] || fail "twin entry counts differ"
+[ "$(grep -c ' move ' "$work/latin.fields")" = 49 ] || fail "49 moves in the twin games"
+grep -q 'piece=B from=- to=b5 promo=- nag=0 flags=x alt=c$' "$work/cyrillic.fields" ||
+  fail "c-file capture kept as bishop move with pawn reading"
 
 # Forcing Windows-1251 on UTF-8 bytes gives other letters: the override is obeyed.
 "$tool" --encoding cp1251 "$here/russian_game_utf8.txt" > "$work/wrong.out"
