@@ -20,6 +20,12 @@ struct Cursor {
   bool Ended() const { return pos > len; }
   unsigned char Peek() const { return Ended() ? 0 : CharAt(text, pos); }
   bool At(unsigned char c) const { return !Ended() && CharAt(text, pos) == c; }
+  // The class value of the character at pos (file, rank), stepping over it when non-zero.
+  uint8_t Take(uint8_t (*valueOf)(unsigned char)) {
+    const uint8_t value = valueOf(Peek());
+    if (value) ++pos;
+    return value;
+  }
 };
 
 void ClearMoveFields(thod& m) {
@@ -209,9 +215,9 @@ bool ReadMove(const std::string& GameText, thod& entry, int32_t& pos) {
 bool ReadShortMove(const std::string& GameText, thod& m, int32_t& pos) {
   Cursor c(GameText, pos);
   ClearMoveFields(m);
-  if (ShortFileOf(c.Peek())) m.FromFile = ShortFileOf(CharAt(GameText, pos++));
-  if (RankOf(c.Peek())) m.FromRank = RankOf(CharAt(GameText, pos++));
-  if (c.Ended() || !IsContinuation(c.Peek())) {
+  m.FromFile = c.Take(ShortFileOf);
+  m.FromRank = c.Take(RankOf);
+  if (!IsContinuation(c.Peek())) {
     // What was read is the destination; a square directly followed by a digit is no move.
     m.ToFile = m.FromFile;
     m.ToRank = m.FromRank;
@@ -222,28 +228,31 @@ bool ReadShortMove(const std::string& GameText, thod& m, int32_t& pos) {
       m.Capture = 1;
       ++pos;
     }
-    if (ShortFileOf(c.Peek())) m.ToFile = ShortFileOf(CharAt(GameText, pos++));
-    if (RankOf(c.Peek())) m.ToRank = RankOf(CharAt(GameText, pos++));
+    m.ToFile = c.Take(ShortFileOf);
+    m.ToRank = c.Take(RankOf);
   }
   if (m.ToFile == 0 || m.ToRank == 0) return false;
   return ReadMoveTail(c, m);
 }
 
+namespace {
+
+bool TakeLongSquare(Cursor& c, uint8_t& file, uint8_t& rank) {
+  file = c.Take(LongFileOf);
+  rank = file ? c.Take(RankOf) : 0;
+  return rank != 0;
+}
+
+}  // namespace
+
 bool ReadLongMove(const std::string& GameText, thod& m, int32_t& pos) {
   Cursor c(GameText, pos);
   ClearMoveFields(m);
-  if (!LongFileOf(c.Peek())) return false;
-  m.FromFile = LongFileOf(CharAt(GameText, pos++));
-  if (!RankOf(c.Peek())) return false;
-  m.FromRank = RankOf(CharAt(GameText, pos++));
+  if (!TakeLongSquare(c, m.FromFile, m.FromRank)) return false;
   SkipBlanks(GameText, pos);
-  if (c.Ended()) return false;
-  if (IsCaptureMark(c.Peek()) && c.Peek() != ':') m.Capture = 1;
+  if (IsLongFormCapture(c.Peek())) m.Capture = 1;
   if (IsSeparator(c.Peek())) ++pos;
-  if (!LongFileOf(c.Peek())) return false;
-  m.ToFile = LongFileOf(CharAt(GameText, pos++));
-  if (!RankOf(c.Peek())) return false;
-  m.ToRank = RankOf(CharAt(GameText, pos++));
+  if (!TakeLongSquare(c, m.ToFile, m.ToRank)) return false;
   return ReadMoveTail(c, m);
 }
 

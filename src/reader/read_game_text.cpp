@@ -45,7 +45,7 @@ void ReadGameText(const std::string& GameText, thody& Moves, int32_t& CurMove, i
   Moves.assign(1, thod{});
   // Real game texts hold about one entry per 6 to 10 bytes: one allocation instead of a series
   // of growing copies, without tying up memory for the worst case.
-  Moves.reserve(size_t(len) / 4 + 1);
+  Moves.reserve(size_t(len) / 6 + 16);
   CurMove = 0;
   if (pos < 1) pos = 1;
   while (pos <= len) {

@@ -41,9 +41,7 @@ struct thod {
   uint8_t EqualMark = 0;     // an "=" not followed by a promotion piece
   uint8_t Promotion = pcNone;
   uint8_t Nag = 0;           // 1 "!", 2 "?", 3 "!!", 4 "??", 5 "!?", 6 "?!"
-  // Non-zero: the move also reads as a pawn move from this file (Cyrillic "с"/"С" is both bishop
-  // and c-file): same fields with Piece = pawn of Side and FromFile = AltPawnFile.
-  uint8_t AltPawnFile = 0;
+  uint8_t AltPawnFile = 0;   // non-zero: or a pawn move from this file (Cyrillic "с" as c-file)
   int32_t StartPos = 0;      // 1-based position in GameText of the first character
   int32_t EndPos = 0;        // 1-based position of the first character after the entry
 };
