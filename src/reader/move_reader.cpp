@@ -16,7 +16,8 @@ struct Cursor {
   int32_t& pos;
   int32_t len;
 
-  Cursor(const std::string& GameText, int32_t& p) : text(GameText), pos(p), len(TextLength(GameText)) {}
+  Cursor(const std::string& GameText, int32_t& p)
+      : text(GameText), pos(p), len(TextLength(GameText)) {}
   bool Ended() const { return pos > len; }
   unsigned char Peek() const { return Ended() ? 0 : CharAt(text, pos); }
   bool At(unsigned char c) const { return !Ended() && CharAt(text, pos) == c; }
@@ -150,7 +151,7 @@ uint8_t ReadPieceLetter(Cursor& c) {
 
 // Tries the short form, then the long form, for the piece given as a White code (0: pawn).
 bool ReadMoveForms(const std::string& GameText, thod& m, int32_t& pos, uint8_t piece) {
-  const auto pieceInColour = [&] { return piece ? PieceOfSide(piece, m.Side) : PieceOfSide(pcWhitePawn, m.Side); };
+  const auto pieceInColour = [&] { return PieceOfSide(piece ? piece : pcWhitePawn, m.Side); };
   m.Piece = pieceInColour();
   int32_t p = pos;
   if (ReadShortMove(GameText, m, p)) {
