@@ -151,7 +151,7 @@ uint8_t ReadPieceLetter(Cursor& c) {
 
 // Tries the short form, then the long form, for the piece given as a White code (0: pawn).
 bool ReadMoveForms(const std::string& GameText, thod& m, int32_t& pos, uint8_t piece) {
-  const auto pieceInColour = [&] { return PieceOfSide(piece ? piece : pcWhitePawn, m.Side); };
+  const auto pieceInColour = [&] { return PieceOfSide(piece ? piece : uint8_t(pcWhitePawn), m.Side); };
   m.Piece = pieceInColour();
   int32_t p = pos;
   if (ReadShortMove(GameText, m, p)) {
