@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -593,6 +594,7 @@ TEST(Pgn, ReaderRefusesWhatItCannotPlaceAndKeepsTheGame) {
       "1. e4 ) e5 *",               // nothing to close
       "( 1. e4 ) *",                // side line with no move before it
       "1. e4 {unterminated",
+      "1. e4 } e5 *",               // a comment's end with no start
       "[FEN \"8/8/8/8/8/8/8/8 w - - 0 1\"] *",
       "[FEN \"8/8/8/8/8/8/8/8 w - - 0 1 *",
       "$3 1. e4 *",                 // NAG with no move
@@ -604,4 +606,39 @@ TEST(Pgn, ReaderRefusesWhatItCannotPlaceAndKeepsTheGame) {
     EXPECT_FALSE(error.empty()) << pgn;
     EXPECT_EQ(Movetext(), "1. e4 *") << pgn;
   }
+}
+
+// Damaged game texts either load or are refused with a reason; whatever loads
+// is written so that it reads back to the same tree.
+TEST(Pgn, DamagedTextsLoadSoundlyOrNotAtAll) {
+  const std::string game =
+      "{opening} 1. e4 {good} e5 2. Nf3 $1 (2. f4 exf4 (2... d5 3. exd5 $14 {sharp}) 3. Nf3) (2. Nc3) 2... Nc6 "
+      "3. Bb5 a6 4. Ba4 Nf6 5. O-O Be7 *";
+  const std::string alphabet = "12345678abcdefghKQRBNPO0-x=+#!?.${}();[] \n\"*";
+  std::mt19937 rng(7);
+  int loaded = 0;
+  for (int i = 0; i < 3000; ++i) {
+    std::string text = game;
+    for (int edits = int(rng() % 3) + 1; edits > 0; --edits) {
+      size_t at = rng() % text.size();
+      char c = alphabet[rng() % alphabet.size()];
+      switch (rng() % 3) {
+        case 0: text.erase(at, 1); break;
+        case 1: text.insert(at, 1, c); break;
+        default: text[at] = c;
+      }
+    }
+    std::string error;
+    std::unique_ptr<GameTree> tree = ReadPgn(text, &error);
+    if (!tree) {
+      EXPECT_FALSE(error.empty()) << text;
+      continue;
+    }
+    ++loaded;
+    const std::string written = WritePgn(*tree);
+    std::unique_ptr<GameTree> again = ReadPgn(written, &error);
+    ASSERT_TRUE(again) << text << "\n" << written << "\n" << error;
+    EXPECT_EQ(WritePgn(*again), written) << text;
+  }
+  EXPECT_GT(loaded, 100);  // the damage leaves enough texts readable to test the writer
 }

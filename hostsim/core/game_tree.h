@@ -47,6 +47,8 @@ struct Line {
 struct Place {
   Line* InLine;
   int32_t Index;
+  bool operator==(const Place& o) const { return InLine == o.InLine && Index == o.Index; }
+  bool operator!=(const Place& o) const { return !(*this == o); }
 };
 
 class GameTree {

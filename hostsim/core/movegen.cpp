@@ -135,12 +135,6 @@ MoveList LegalMoves(const Position& p) {
   return out;
 }
 
-bool IsLegal(const Position& p, const Move& m) {
-  for (const Move& legal : LegalMoves(p))
-    if (legal == m) return true;
-  return false;
-}
-
 uint64_t Perft(const Position& p, int depth) {
   if (depth <= 0) return 1;
   Position work = p;

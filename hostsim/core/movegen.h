@@ -17,7 +17,6 @@ struct MoveList {
 };
 
 MoveList LegalMoves(const Position& p);
-bool IsLegal(const Position& p, const Move& m);
 
 // Number of move sequences of that length from the position.
 uint64_t Perft(const Position& p, int depth);

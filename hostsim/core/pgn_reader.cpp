@@ -92,7 +92,9 @@ class PgnReader {
   bool ReadLineComment() {
     size_t end = text_.find('\n', pos_);
     if (end == std::string::npos) end = text_.size();
-    std::string body = text_.substr(pos_ + 1, end - pos_ - 1);
+    std::string body;
+    for (size_t i = pos_ + 1; i < end; ++i)
+      if (text_[i] != '}') body += text_[i];  // held in braces, it cannot keep one that closes them
     while (!body.empty() && IsSpace(body.back())) body.pop_back();
     while (!body.empty() && IsSpace(body.front())) body.erase(0, 1);
     AddComment("{" + body + "}");
@@ -130,6 +132,7 @@ class PgnReader {
   bool ReadWord() {
     size_t start = pos_;
     while (pos_ < text_.size() && !IsSpace(text_[pos_]) && !std::strchr("{};()$[", text_[pos_])) ++pos_;
+    if (pos_ == start) return Fail("stray '" + std::string(1, text_[pos_]) + "'");
     std::string word = text_.substr(start, pos_ - start);
     if (word == "1-0" || word == "0-1" || word == "1/2-1/2" || word == "*") return Stop();
     size_t digits = 0;
