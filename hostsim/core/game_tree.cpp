@@ -48,7 +48,7 @@ int GameTree::AddMove(const Move& m, uint8_t nag) {
     n.InLine = here.InLine;
   } else {
     Line& side = lines_.emplace_back();
-    side.Id = int32_t(lines_.size()) - 1;
+    side.Id = FirstSideLineId + int32_t(lines_.size()) - 2;
     side.Nodes.push_back(&here);
     n.InLine = &side;
     HostArray<int32_t>& ids = here.Continuations[0]->Record.SideLineIds;

@@ -38,9 +38,13 @@ struct Node {
   int32_t Index = 0;
 };
 
+constexpr int32_t FirstSideLineId = 1001;
+
 struct Line {
-  int32_t Id = 0;                // 0 for the main line; side lines 1, 2, ... in order of creation
-  std::vector<Node*> Nodes;      // Nodes[0]: where the line starts
+  // 0 for the main line; side lines count up from FirstSideLineId in order of
+  // creation, far from any continuation number, so that mixing the two shows.
+  int32_t Id = 0;
+  std::vector<Node*> Nodes;  // Nodes[0]: where the line starts
 };
 
 // A place in the tree, to come back to.
