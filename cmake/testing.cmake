@@ -1,5 +1,6 @@
 # Test registration shared by both builds.
-#   cg_test(NAME name SOURCES ... LIBS ... [NATIVE_ONLY] [WIN32_ONLY])
+#   cg_test(NAME name SOURCES ... LIBS ... [DEPENDS target...] [NATIVE_ONLY] [WIN32_ONLY])
+# DEPENDS: targets the test needs built beside it (the DLL, the pictures).
 # Native tests link the system GoogleTest; win32 tests link GoogleTest built from
 # Debian's sources with the cross compiler and run under Wine (see scripts/test.sh,
 # which provides the display and the Wine prefix).
@@ -19,12 +20,15 @@ else()
 endif()
 
 function(cg_test)
-  cmake_parse_arguments(T "NATIVE_ONLY;WIN32_ONLY" "NAME" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "NATIVE_ONLY;WIN32_ONLY" "NAME" "SOURCES;LIBS;DEPENDS" ${ARGN})
   if((T_NATIVE_ONLY AND CG_WIN32) OR (T_WIN32_ONLY AND NOT CG_WIN32))
     return()
   endif()
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} ${CG_GTEST_LIBS})
+  if(T_DEPENDS)
+    add_dependencies(${T_NAME} ${T_DEPENDS})
+  endif()
   if(CG_WIN32)
     add_test(NAME ${T_NAME} COMMAND wine $<TARGET_FILE:${T_NAME}>
              WORKING_DIRECTORY $<TARGET_FILE_DIR:${T_NAME}>)
