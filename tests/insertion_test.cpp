@@ -179,6 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "111111"},
         // Naming a disabled choice: nothing stands before the start of the game.
         TProposalCase{"StatedSideDiffersAtStart", "*", {}, "e1=Q", chNewBranch, "100011"},
+        TProposalCase{"LargestMoveNumber", MainAfterWhite12, {}, "2147483647... Nf6", chContinue, "110011"},
         TProposalCase{"Result", MainAfterWhite12, {}, "1-0", chComment, "000011"},
         TProposalCase{"OtherText", MainAfterWhite12, {}, "{good}", chComment, "000011"}),
     CaseName);

@@ -17,9 +17,10 @@ struct TNextMove {
 TNextMove AskNextMove() { return {host::MoveNumber(), host::SideToMove()}; }
 
 // The entry has the number and side of the move that led to the position.
+// Widened: a written move number may be the largest int32.
 bool RepeatsLastMove(const thod& entry, TNextMove next) {
   return (entry.MoveNo == next.Number && next.Side == sdBlack && entry.Side == sdWhite) ||
-         (entry.MoveNo + 1 == next.Number && next.Side == sdWhite && entry.Side == sdBlack);
+         (int64_t(entry.MoveNo) + 1 == next.Number && next.Side == sdWhite && entry.Side == sdBlack);
 }
 
 bool FitsNext(const thod& entry, TNextMove next) {
