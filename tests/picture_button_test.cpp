@@ -173,4 +173,16 @@ TEST_F(ChangePicturesTest, ButtonTheHostDoesNotListIsStillRepainted) {
   EXPECT_EQ(Paints, 2);
 }
 
+// A button whose window could not be made must not be taken for one of the
+// host's entries that have no window either.
+TEST_F(ChangePicturesTest, ButtonWithoutAWindowLeavesTheHostsEntriesAlone) {
+  TButInf windowless;
+  windowless.OnClick = Clicked;
+  ChangeButtonPictures(windowless, inactive, &hostList);
+  EXPECT_EQ(windowless.Picture1.Get(), inactive.Get());
+  EXPECT_FALSE(hostList[0].Picture1);
+  EXPECT_EQ(hostList[0].OnClick, nullptr);
+  EXPECT_EQ(RefCount(inactive), 4u);
+}
+
 }  // namespace

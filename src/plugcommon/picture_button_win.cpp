@@ -26,6 +26,9 @@ void SetButtonPictures(TButInf& button, const CountedRef& picture) {
 
 void ChangeButtonPictures(TButInf& button, const CountedRef& picture, TButtonList* hostList) {
   SetButtonPictures(button, picture);
+  // Without a window there is nothing to find or redraw: a null Wnd would
+  // match an unrelated host entry, and redrawing null redraws the desktop.
+  if (!button.Wnd) return;
   if (hostList) {
     for (TButInf& hosted : *hostList) {
       if (hosted.Wnd == button.Wnd) {

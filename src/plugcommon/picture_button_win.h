@@ -27,5 +27,5 @@ void SetButtonPictures(TButInf& button, const CountedRef& picture);
 
 // Gives a button the host already draws a new picture (all three), in the
 // plug-in's record and in the host's copy (found by window), and redraws it.
-// `hostList` may be null.
+// `hostList` may be null; a button without a window only takes the picture.
 void ChangeButtonPictures(TButInf& button, const CountedRef& picture, TButtonList* hostList);
