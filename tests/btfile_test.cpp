@@ -149,6 +149,20 @@ TEST_F(ByteFileTest, WritesOverReadDataLandAtTheirOwnOffset) {
   EXPECT_EQ(ReadAll(Name()), data);
 }
 
+// The next block starts where the file really ends, not where the reads past
+// it got to: what is written then follows the data without a gap.
+TEST_F(ByteFileTest, WritingAfterReadingPastTheEndAppendsAtTheEnd) {
+  Bytes data = Pattern(3000);
+  WriteAll(Name(), data);
+  {
+    bytefile f(Name().c_str(), true);
+    for (int i = 0; i < 2 * bytefile::BlockSize; ++i) f.ReadByte();
+    f.WriteByte(0xAA);
+  }
+  data.push_back(0xAA);
+  EXPECT_EQ(ReadAll(Name()), data);
+}
+
 TEST_F(ByteFileTest, BlockWriteIsRetriedAfterFailures) {
   const Bytes data = Pattern(2049);
   fileio::FailWrites(0, 4);
