@@ -7,8 +7,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
-
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+source "$here/tool_checks.sh"
 
 expect_same() {  # name expected-file actual-file
   diff -u "$2" "$3" > "$work/diff" || { fail "$1"; cat "$work/diff"; }
@@ -80,16 +79,7 @@ grep -q 'piece=B from=- to=b5 promo=- nag=0 flags=x alt=c$' "$work/cyrillic.fiel
 "$tool" --encoding cp1251 "$here/russian_game_utf8.txt" > "$work/wrong.out"
 cmp -s "$work/wrong.out" "$work/utf8.lines" && fail "--encoding cp1251 ignored"
 
-# Refusals: clear message on stderr, nothing on stdout, exit status 2.
-expect_refusal() {  # name expected-stderr-pattern args...
-  local name=$1 pattern=$2
-  shift 2
-  "$tool" "$@" > "$work/out" 2> "$work/err"
-  local status=$?
-  [ $status = 2 ] || fail "$name: exit status $status, wanted 2"
-  [ ! -s "$work/out" ] || fail "$name: wrote to stdout"
-  grep -q -- "$pattern" "$work/err" || { fail "$name: stderr lacks '$pattern'"; cat "$work/err"; }
-}
+# Refusals.
 expect_refusal "missing file" "cannot open $work/none.txt: No such file" "$work/none.txt"
 expect_refusal "directory" "cannot read $work" "$work"
 mkdir "$work/locked" && printf 'e4' > "$work/locked/game.txt" && chmod 000 "$work/locked/game.txt"
