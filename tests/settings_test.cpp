@@ -313,6 +313,20 @@ TEST_F(SettingsTest, FileThatCannotBeReplacedLeavesNoTemporaryBehind) {
   EXPECT_EQ(ReadAll(ProfileFile()), ExampleBytes);
 }
 
+TEST(FolderOfTest, KeepsEverythingUpToTheLastSeparator) {
+  const std::string s(1, PathSeparator);
+  const struct {
+    std::string path, folder;
+  } cases[] = {
+      {"", ""},
+      {"host.exe", ""},  // no folder: not the current one
+      {s + "host.exe", s},
+      {"a" + s + "b" + s + "host.exe", "a" + s + "b" + s},
+      {"a" + s + "b" + s, "a" + s + "b" + s},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FolderOf(c.path), c.folder) << c.path;
+}
+
 TEST(RealSettingsSystemTest, HostFolderIsTheFolderOfTheRunningExecutable) {
   const std::string folder = RealSettingsSystem().HostFolder();
   ASSERT_FALSE(folder.empty());

@@ -36,6 +36,9 @@ class TSettingsSystem {
   virtual bool OnSomeMonitor(int64_t left, int64_t top, int64_t right, int64_t bottom) = 0;
 };
 
+// The folder part of a path, ending with the separator; empty without one.
+std::string FolderOf(const std::string& path);
+
 TSettingsSystem& RealSettingsSystem();
 // The one in use: the real one unless a test put another in.
 TSettingsSystem& SettingsSystem();

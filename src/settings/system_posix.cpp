@@ -23,10 +23,7 @@ std::string ExecutablePath() {
 
 class TPosixSettingsSystem : public TSettingsSystem {
  public:
-  std::string HostFolder() override {
-    const std::string path = ExecutablePath();
-    return path.substr(0, path.rfind(PathSeparator) + 1);
-  }
+  std::string HostFolder() override { return FolderOf(ExecutablePath()); }
 
   std::string ProfileFolder() override {
     const char* profile = std::getenv("USERPROFILE");

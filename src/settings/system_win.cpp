@@ -33,10 +33,7 @@ LONG Clamp(int64_t v) { return static_cast<LONG>(std::clamp<int64_t>(v, INT32_MI
 
 class TWinSettingsSystem : public TSettingsSystem {
  public:
-  std::string HostFolder() override {
-    const std::string path = ExecutablePath();
-    return path.substr(0, path.rfind(PathSeparator) + 1);
-  }
+  std::string HostFolder() override { return FolderOf(ExecutablePath()); }
 
   std::string ProfileFolder() override {
     const char* variable = "%userprofile%";
