@@ -43,6 +43,18 @@ done
 expect_pgn "--encoding utf8" "$ruy" --encoding utf8 "$here/insert_ruy_figurines.txt"
 expect_pgn "--encoding cp1251" "$ruy" --encoding=cp1251 "$here/insert_ruy_cyrillic_layout.txt"
 
+# A real game typed in the Russian layout (the Cyrillic "с" settled by the position) and its
+# Latin twin walk into the same game.
+opera="{Морфи - герцог Брауншвейгский и граф Изуар, Париж 1858} 1. e4 e5 2. Nf3 d6 3. d4 Bg4"
+opera="$opera 4. dxe5 Bxf3 5. Qxf3 dxe5 6. Bc4 Nf6 7. Qb3 Qe7 8. Nc3 c6 9. Bg5 b5 10. Nxb5 cxb5"
+opera="$opera 11. Bxb5+ Nbd7 12. O-O-O Rd8 13. Rxd7 Rxd7 14. Rd1 Qe6 15. Bxd7+ Nxd7 16. Qb8+ Nxb8"
+opera="$opera 17. Rd8# {1-0} *"
+for twin in cyrillic_layout latin_twin; do
+  sed -n 3,6p "$here/${twin}_games.txt" > "$work/opera.txt"
+  expect_pgn "real game: $twin" "$opera" "$work/opera.txt"
+  [ ! -s "$work/err" ] || { fail "real game $twin: moves rejected"; cat "$work/err"; }
+done
+
 # A move the host rejects is reported and skipped; the walk goes on.
 printf '1.e4 e5 2.Ke5 2.Nf3 Nc6' > "$work/rejected.txt"
 expect_pgn "rejected move skipped" "1. e4 e5 2. Nf3 Nc6 *" "$work/rejected.txt"
