@@ -66,6 +66,7 @@ class PictureButtonTest : public ::testing::Test {
   }
   void TearDown() override {
     Registered = TButInf{};
+    RegisteredAddress = nullptr;
     // Leave the frame as the next test expects it: without buttons.
     while (HWND child = GetWindow(parent, GW_CHILD)) DestroyWindow(child);
   }
@@ -107,6 +108,15 @@ TEST_F(PictureButtonTest, MadeButtonIsAVisibleKnopChildRegisteredLast) {
   EXPECT_TRUE(PtInRegion(shape, 8, 8));
   EXPECT_FALSE(PtInRegion(shape, 0, 0)) << "the corner lies outside the ellipse";
   DeleteObject(shape);
+}
+
+// The host is promised a record whose window exists.
+TEST_F(PictureButtonTest, ButtonWhoseWindowCannotBeMadeIsNotRegistered) {
+  TButInf button;
+  SetButtonPictures(button, active);
+  MakePictureButton(button, "X", {300, 5, 16, 16}, nullptr, CreateEllipticRgn(-1, -1, 18, 18), Clicked, api);
+  EXPECT_EQ(button.Wnd, nullptr);
+  EXPECT_EQ(RegisteredAddress, nullptr);
 }
 
 TEST_F(PictureButtonTest, CyrillicCaptionReachesTheWindowAsAnsiText) {

@@ -15,7 +15,8 @@ void MakePictureButton(TButInf& button, const char* caption, const TButtonPlace&
                        HRGN shape, TClickProc onClick, const THostApi& api) {
   button.OnClick = onClick;
   CreateButtonWindow(button, caption, place, parent, shape);
-  api.HostRegisterButton(&button);
+  // The host expects a window to paint and to find its record by.
+  if (button.Wnd) api.HostRegisterButton(&button);
 }
 
 void SetButtonPictures(TButInf& button, const CountedRef& picture) {
