@@ -14,6 +14,7 @@
 #include "insertion/engine.h"
 #include "plugin/module_state.h"
 #include "reader/read_game_text.h"
+#include "tool_options.h"
 
 namespace {
 
@@ -51,26 +52,13 @@ bool ParseChoices(const std::string& list, std::vector<int32_t>& choices) {
   return true;
 }
 
-// "--name VALUE" or "--name=VALUE"; false when arg is another option.
-bool TakeValue(const std::string& arg, const std::string& name, int argc, char** argv, int& i,
-               std::string& value, std::string& error) {
-  if (arg == name) {
-    if (++i == argc) return error = name + " needs a value", true;
-    value = argv[i];
-    return true;
-  }
-  if (arg.rfind(name + "=", 0) != 0) return false;
-  value = arg.substr(name.size() + 1);
-  return true;
-}
-
 bool ApplyOption(const std::string& name, const std::string& value, Options& options, std::string& error) {
   if (name == "--policy" && !ParsePolicy(value, options.policy))
     error = "unknown policy '" + value + "' (use ask, add or skip)";
   else if (name == "--choices" && !ParseChoices(value, options.choices))
     error = "bad choice list '" + value + "' (digits 0 to 5, comma separated)";
-  else if (name == "--encoding" && !ParseTextEncoding(value, options.encoding))
-    error = "unknown encoding '" + value + "' (use cp1251 or utf8)";
+  else if (name == "--encoding")
+    ParseEncodingOption(value, options.encoding, error);
   else if (name == "--start")
     options.start = value;
   return error.empty();
@@ -82,15 +70,12 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
     bool matched = false;
     for (const char* name : {"--policy", "--choices", "--start", "--encoding"}) {
       std::string value;
-      if (!TakeValue(arg, name, argc, argv, i, value, error)) continue;
+      if (!TakeOptionValue(arg, name, argc, argv, i, value, error)) continue;
       matched = true;
       if (!error.empty() || !ApplyOption(name, value, options, error)) return false;
       break;
     }
-    if (matched) continue;
-    if (arg.size() > 1 && arg[0] == '-') return error = "unknown option '" + arg + "'", false;
-    if (!options.file.empty()) return error = "only one FILE may be given", false;
-    options.file = arg;
+    if (!matched && !TakeFileArgument(arg, options.file, error)) return false;
   }
   if (options.file.empty()) return error = "no FILE given", false;
   return true;

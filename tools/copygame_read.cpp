@@ -6,6 +6,7 @@
 #include "entry_print.h"
 #include "game_text_file.h"
 #include "reader/read_game_text.h"
+#include "tool_options.h"
 
 namespace {
 
@@ -21,25 +22,13 @@ struct Options {
 bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
+    std::string value;
     if (arg == "--json") {
       options.json = true;
-    } else if (arg == "--encoding" || arg.rfind("--encoding=", 0) == 0) {
-      std::string name;
-      if (arg == "--encoding") {
-        if (++i == argc) return error = "--encoding needs a value (cp1251 or utf8)", false;
-        name = argv[i];
-      } else {
-        name = arg.substr(arg.find('=') + 1);
-      }
-      if (!ParseTextEncoding(name, options.encoding)) {
-        return error = "unknown encoding '" + name + "' (use cp1251 or utf8)", false;
-      }
-    } else if (arg.size() > 1 && arg[0] == '-') {
-      return error = "unknown option '" + arg + "'", false;
-    } else if (!options.file.empty()) {
-      return error = "only one FILE may be given", false;
-    } else {
-      options.file = arg;
+    } else if (TakeOptionValue(arg, "--encoding", argc, argv, i, value, error)) {
+      if (!error.empty() || !ParseEncodingOption(value, options.encoding, error)) return false;
+    } else if (!TakeFileArgument(arg, options.file, error)) {
+      return false;
     }
   }
   if (options.file.empty()) return error = "no FILE given", false;
