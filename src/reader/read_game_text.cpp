@@ -9,12 +9,14 @@ using namespace reader_chars;
 
 namespace {
 
-// Each attempt starts from a cleared entry and from the token's first character.
+// Each attempt starts from a cleared entry and from the token's first character. A new entry
+// is clear already, so only a failed attempt pays for clearing, after itself.
 template <typename Rule>
 bool Attempt(thod& entry, int32_t pos, int32_t& end, Rule rule) {
-  ClearEntry(entry);
   end = pos;
-  return rule(entry, end);
+  if (rule(entry, end)) return true;
+  ClearEntry(entry);
+  return false;
 }
 
 // Reads the token at pos as a move (with its number), a result or a castling, leaving end
@@ -38,6 +40,19 @@ bool ReadToken(const std::string& GameText, thod& entry, int32_t pos, int32_t& e
          Attempt(entry, pos, end, [&](thod& m, int32_t& p) { return ReadMove(GameText, m, p); });
 }
 
+// Cheaper than assign, which must allow for the source overlapping the string.
+void SetTokenText(const std::string& GameText, thod& entry, int32_t pos, int32_t end) {
+  entry.Text.clear();
+  entry.Text.append(GameText.data() + pos - 1, size_t(end - pos));
+}
+
+// The comment before CurMove, if any, is complete once something else follows it.
+void CompleteComment(const std::string& GameText, thody& Moves, int32_t CurMove) {
+  if (CurMove < 1) return;
+  thod& previous = Moves[size_t(CurMove) - 1];
+  if (previous.Kind == rkComment && previous.Text.empty()) FillCommentText(GameText, previous);
+}
+
 }  // namespace
 
 void ReadGameText(const std::string& GameText, thody& Moves, int32_t& CurMove, int32_t& pos) {
@@ -52,17 +67,19 @@ void ReadGameText(const std::string& GameText, thody& Moves, int32_t& CurMove, i
     thod& entry = Moves[size_t(CurMove)];
     int32_t end = pos;
     if (ReadToken(GameText, entry, pos, end)) {
-      entry.Text.assign(GameText, size_t(pos) - 1, size_t(end - pos));
+      CompleteComment(GameText, Moves, CurMove);
+      SetTokenText(GameText, entry, pos, end);
       SkipBlanks(GameText, end);
       entry.StartPos = pos;
       entry.EndPos = end;
       pos = end;
     } else {
-      ReadOtherText(GameText, Moves, CurMove, pos);
+      ReadOtherTextRange(GameText, Moves, CurMove, pos);
     }
     ++CurMove;
     if (Moves.size() < size_t(CurMove) + 1) Moves.emplace_back();
   }
+  CompleteComment(GameText, Moves, CurMove);
   Moves.resize(size_t(CurMove));
 }
 
