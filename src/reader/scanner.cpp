@@ -1,7 +1,7 @@
 #include "reader/scanner.h"
 
-#include <cstring>
 #include <limits>
+#include <string_view>
 
 #include "reader/char_classes.h"
 #include "reader/game_text.h"
@@ -78,17 +78,18 @@ bool ReadMoveNumber(const std::string& GameText, thod& entry, int32_t& pos) {
   return true;
 }
 
-static bool TextAt(const std::string& GameText, int32_t pos, const char* word) {
-  const int32_t n = int32_t(std::strlen(word));
-  return pos + n - 1 <= TextLength(GameText) && GameText.compare(size_t(pos) - 1, size_t(n), word) == 0;
+static bool TextAt(const std::string& GameText, int32_t pos, std::string_view word) {
+  const size_t start = size_t(pos) - 1;
+  return start + word.size() <= size_t(TextLength(GameText)) &&
+         std::string_view(GameText).substr(start, word.size()) == word;
 }
 
 bool ReadResult(const std::string& GameText, thod& entry, int32_t& pos) {
-  for (const char* result : {"0-1", "1-0", "1/2-1/2"}) {
+  for (std::string_view result : {"0-1", "1-0", "1/2-1/2"}) {
     if (TextAt(GameText, pos, result)) {
       entry.Kind = rkResult;
       entry.Text = result;
-      pos += int32_t(std::strlen(result));
+      pos += int32_t(result.size());
       return true;
     }
   }
