@@ -3,12 +3,8 @@
 # every proposal or the choices given, rejected moves, and refusals with exit status 2.
 # usage: copygame_insert_test.sh PATH-TO-copygame-insert
 set -u
-tool=$1
 here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-source "$here/tool_checks.sh"
+source "$here/tool_checks.sh" "$@"
 
 expect_pgn() {  # name expected-pgn args...
   local name=$1 expected=$2
@@ -90,5 +86,4 @@ printf '1. e4 e5 2. Ke5 *' > "$work/illegal.pgn"
 expect_refusal "illegal start game" "illegal.pgn: not a game the host can start from" --start "$work/illegal.pgn" "$overview"
 expect_refusal "usage shown" "usage: copygame-insert" --bogus
 
-[ $failures = 0 ] && echo "copygame-insert: all checks passed"
-exit $((failures > 0))
+finish copygame-insert

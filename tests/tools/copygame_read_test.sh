@@ -2,12 +2,8 @@
 # copygame-read end to end: output forms, encodings, and refusals with exit status 2.
 # usage: copygame_read_test.sh PATH-TO-copygame-read
 set -u
-tool=$1
 here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-source "$here/tool_checks.sh"
+source "$here/tool_checks.sh" "$@"
 
 expect_same() {  # name expected-file actual-file
   diff -u "$2" "$3" > "$work/diff" || { fail "$1"; cat "$work/diff"; }
@@ -93,5 +89,4 @@ expect_refusal "unknown encoding" "unknown encoding 'koi8'" --encoding koi8 "$he
 expect_refusal "encoding without value" "needs a value" --encoding
 expect_refusal "usage shown" "usage: copygame-read" --bogus
 
-[ $failures = 0 ] && echo "copygame-read: all checks passed"
-exit $((failures > 0))
+finish copygame-read
