@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "host/host_api.h"
+#include "host_startup_order.h"
 
 namespace {
 
@@ -19,8 +20,8 @@ TEST(BindHostApi, AsksEveryEntryOnceInHostOrderAndStoresItUnderItsId) {
   asked.clear();
   THostApi api;
   BindHostApi(api, RecordingLookup);
-  EXPECT_EQ(asked, std::vector<int32_t>(std::begin(StartupEntryIds), std::end(StartupEntryIds)));
-  for (int32_t id : StartupEntryIds) {
+  EXPECT_EQ(asked, HostStartupOrder);
+  for (int32_t id : HostStartupOrder) {
     void* stored = *HostApiSlot(api, id);
     EXPECT_EQ(reinterpret_cast<intptr_t>(stored), 1000 + id) << "id " << id;
   }
@@ -31,11 +32,19 @@ TEST(BindHostApi, AsksEveryEntryOnceInHostOrderAndStoresItUnderItsId) {
 TEST(BindHostApi, EveryStartupIdHasItsOwnSlotAndUnknownIdsNone) {
   THostApi api;
   std::set<void**> slots;
-  for (int32_t id : StartupEntryIds) slots.insert(HostApiSlot(api, id));
-  EXPECT_EQ(slots.size(), static_cast<size_t>(StartupEntryCount));
+  for (int32_t id : HostStartupOrder) slots.insert(HostApiSlot(api, id));
+  EXPECT_EQ(slots.size(), HostStartupOrder.size());
   EXPECT_EQ(slots.count(nullptr), 0u);
   EXPECT_EQ(HostApiSlot(api, 60), nullptr);
   EXPECT_EQ(HostApiSlot(api, 0), nullptr);
+}
+
+TEST(BindHostApi, ATableAnswersLikeTheLookupItWasBoundFrom) {
+  THostApi api;
+  BindHostApi(api, RecordingLookup);
+  for (int32_t id : HostStartupOrder) EXPECT_EQ(HostApiEntry(api, id), 1000 + id) << "id " << id;
+  EXPECT_EQ(HostApiEntry(api, 60), 0);
+  EXPECT_EQ(HostApiEntry(THostApi{}, idHostAddMove), 0);
 }
 
 int32_t LengthField(const void* first) {

@@ -2,19 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "hostsim/core/host_entries.h"
 #include "hostsim/core/sim_game.h"
-#include "insertion/choices.h"
-#include "insertion/decision_view.h"
-#include "insertion/engine.h"
+#include "insertion/insertion.h"
 #include "insertion/recolour.h"
-#include "plugin/module_state.h"
-#include "reader/read_game_text.h"
-#include "reader/wrap_comment.h"
 
 namespace {
 
@@ -29,20 +25,16 @@ class TRecordingView final : public TDecisionView {
   void SelectText(int32_t start, int32_t end) override { Selections.emplace_back(start, end); }
   void RepaintChoices() override { ++Repaints; }
   void Beep() override { ++Beeps; }
+  void Close() override { ++Closes; }
 
   std::vector<std::pair<int32_t, int32_t>> Selections;
   int Repaints = 0;
   int Beeps = 0;
+  int Closes = 0;
 };
 
-int WindowCloses = 0;
-void HOSTCALL CountClose(THostWnd) { ++WindowCloses; }
-
-intptr_t HOSTCALL LookupWithWindow(int32_t id) {
-  return id == idHostCloseWindow ? reinterpret_cast<intptr_t>(&CountClose) : CoreLookup(id);
-}
 intptr_t HOSTCALL LookupNothing(int32_t) { return 0; }
-intptr_t HOSTCALL LookupWithoutAddMove(int32_t id) { return id == idHostAddMove ? 0 : LookupWithWindow(id); }
+intptr_t HOSTCALL LookupWithoutAddMove(int32_t id) { return id == idHostAddMove ? 0 : CoreLookup(id); }
 
 // Where the host stands: a main-line ply (-1: where loading left it, the end),
 // then optionally a side line entered there and a ply in it.
@@ -69,9 +61,9 @@ TSnapshot Snapshot() {
   return {hostsim::SimGamePgn(), game.CurrentLineId(), game.CurrentPly()};
 }
 
-std::string Enabled() {
+std::string Enabled(const TInsertion& walk) {
   std::string s;
-  for (uint8_t e : ChoiceEnabled) s += char('0' + e);
+  for (int32_t choice = 0; choice < ChoiceCount; ++choice) s += walk.ChoiceEnabled(choice) ? '1' : '0';
   return s;
 }
 
@@ -86,21 +78,12 @@ constexpr TCaseName CaseName;
 
 class InsertionTest : public testing::Test {
  protected:
-  void SetUp() override { Bind(LookupWithWindow); }
+  void SetUp() override { Bind(CoreLookup); }
 
-  void TearDown() override {
-    SetDecisionView(nullptr);
-    HostApi = THostApi{};
-    Moves.clear();
-    GameText.clear();
-    CurMove = 0;
-    CommentPolicy = cpAsk;
-  }
-
+  // A fresh host game and window, the host's entries as `lookup` gives them.
   void Bind(THostLookup lookup) {
-    BindHostApi(HostApi, lookup);
-    SetDecisionView(&view_);
-    WindowCloses = 0;
+    BindHostApi(api_, lookup);
+    view_ = TRecordingView{};
     hostsim::ResetSimGame();
   }
 
@@ -117,18 +100,15 @@ class InsertionTest : public testing::Test {
   }
 
   void ReadText(const std::string& text) {
-    GameText = text + '\0';
-    Moves = ReadGameText(GameText);
-    CurMove = 0;
+    walk_ = std::make_unique<TInsertion>(api_, view_, policy_, text + '\0');
   }
 
-  // Accepts every proposal, as Enter would, until the walk ends.
-  void AcceptAll() {
-    for (int guard = 0; !InsertionFinished() && guard < 1000; ++guard) PerformChoice(SelectedChoice);
-    ASSERT_TRUE(InsertionFinished());
-  }
+  const thody& Moves() const { return walk_->Entries(); }
 
+  THostApi api_;
+  TCommentPolicy policy_ = cpAsk;
   TRecordingView view_;
+  std::unique_ptr<TInsertion> walk_;
 };
 
 // --- Proposals -------------------------------------------------------------
@@ -148,11 +128,11 @@ TEST_P(ProposalTest, ProposesAndLeavesTheHostWhereItStood) {
   const TProposalCase& c = GetParam();
   LoadTree(c.Tree, c.Where);
   ReadText(c.Entry);
-  ASSERT_EQ(Moves.size(), 1u);
+  ASSERT_EQ(Moves().size(), 1u);
   const TSnapshot before = Snapshot();
-  StartInsertion();
-  EXPECT_EQ(SelectedChoice, c.Proposal);
-  EXPECT_EQ(Enabled(), c.Enabled);
+  walk_->Start();
+  EXPECT_EQ(walk_->SelectedChoice(), c.Proposal);
+  EXPECT_EQ(Enabled(*walk_), c.Enabled);
   EXPECT_EQ(Snapshot(), before);
 }
 
@@ -201,12 +181,12 @@ TEST_P(ChoiceTest, BuildsTheTree) {
   const TChoiceCase& c = GetParam();
   LoadTree(c.Tree, c.Where);
   ReadText(c.Entry);
-  StartInsertion();
-  PerformChoice(c.Choice);
+  walk_->Start();
+  walk_->Perform(c.Choice);
   EXPECT_EQ(hostsim::SimGamePgn(), c.Pgn + "\n");
   EXPECT_EQ(view_.Beeps, 0);
-  EXPECT_TRUE(InsertionFinished());
-  EXPECT_EQ(WindowCloses, 1);
+  EXPECT_TRUE(walk_->Finished());
+  EXPECT_EQ(view_.Closes, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -242,13 +222,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(InsertionTest, CastlingWithoutNumberGoesToTheHostAsBlackKingE8G8) {
   LoadTree("1. e4 e5 2. Nf3 Nf6 3. Bc4 Bc5 4. d3 *");
   ReadText("O-O");
-  ASSERT_EQ(Moves[0].Side, sdNone);
-  StartInsertion();
-  PerformChoice(chContinue);
-  EXPECT_EQ(Moves[0].FromFile, 5);
-  EXPECT_EQ(Moves[0].FromRank, 8);
-  EXPECT_EQ(Moves[0].ToFile, 7);
-  EXPECT_EQ(Moves[0].ToRank, 8);
+  ASSERT_EQ(Moves()[0].Side, sdNone);
+  walk_->Start();
+  walk_->Perform(chContinue);
+  EXPECT_EQ(Moves()[0].FromFile, 5);
+  EXPECT_EQ(Moves()[0].FromRank, 8);
+  EXPECT_EQ(Moves()[0].ToFile, 7);
+  EXPECT_EQ(Moves()[0].ToRank, 8);
   EXPECT_EQ(hostsim::SimGame().Current().Record.Piece, pcBlackKing);
 }
 
@@ -288,12 +268,12 @@ TEST(RecolourTest, ConvertsCodesAndSettlesOnlyUnsidedCastlingRanks) {
 
 TEST_F(InsertionTest, MoveAndCommentRefreshTheViewsDifferently) {
   ReadText("1. e4 {good}");
-  StartInsertion();
-  PerformChoice(chContinue);
+  walk_->Start();
+  walk_->Perform(chContinue);
   EXPECT_EQ(hostsim::RefreshLog().Calls, 1);
   EXPECT_EQ(std::vector<uint8_t>(hostsim::RefreshLog().Last, hostsim::RefreshLog().Last + 3),
             (std::vector<uint8_t>{1, 1, 1}));
-  PerformChoice(chComment);
+  walk_->Perform(chComment);
   EXPECT_EQ(hostsim::RefreshLog().Calls, 2);
   EXPECT_EQ(std::vector<uint8_t>(hostsim::RefreshLog().Last, hostsim::RefreshLog().Last + 3),
             (std::vector<uint8_t>{0, 1, 1}));
@@ -315,19 +295,19 @@ TEST_P(RejectTest, PutsEverythingBackAndBeepsOnce) {
   const TRejectCase& c = GetParam();
   LoadTree(c.Tree, c.Where);
   ReadText(std::string(c.Entry) + " 13. d3");
-  StartInsertion();
-  SelectedChoice = c.Choice;
+  walk_->Start();
+  walk_->SelectChoice(c.Choice);
   const TSnapshot before = Snapshot();
   const int repaints = view_.Repaints;
   const int refreshes = hostsim::RefreshLog().Calls;
-  PerformChoice(c.Choice);
+  walk_->Perform(c.Choice);
   EXPECT_EQ(Snapshot(), before);
-  EXPECT_EQ(CurMove, 0);
-  EXPECT_EQ(SelectedChoice, c.Choice);
+  EXPECT_EQ(walk_->CurrentIndex(), 0);
+  EXPECT_EQ(walk_->SelectedChoice(), c.Choice);
   EXPECT_EQ(view_.Beeps, 1);
   EXPECT_EQ(view_.Repaints, repaints);
   EXPECT_EQ(hostsim::RefreshLog().Calls, refreshes);
-  EXPECT_EQ(WindowCloses, 0);
+  EXPECT_EQ(view_.Closes, 0);
 }
 
 const std::string TwoSideLines = Opening + " 12. Nf3 (12. d4) (12. Bc4 Nf6 13. d3) *";
@@ -367,18 +347,18 @@ TEST_P(CyrillicCTest, BishopFirstThenThePawnReading) {
   const TReadingCase& c = GetParam();
   LoadTree(c.Tree);
   ReadText("\xF1\xF5" "d4");
-  ASSERT_EQ(Moves.size(), 1u);
-  ASSERT_EQ(Moves[0].AltPawnFile, 3);
-  const thod asRead = Moves[0];
+  ASSERT_EQ(Moves().size(), 1u);
+  ASSERT_EQ(Moves()[0].AltPawnFile, 3);
+  const thod asRead = Moves()[0];
   const TSnapshot before = Snapshot();
-  StartInsertion();
-  PerformChoice(chContinue);
+  walk_->Start();
+  walk_->Perform(chContinue);
   if (c.Pgn.empty()) {
     EXPECT_EQ(Snapshot(), before);
     EXPECT_EQ(view_.Beeps, 1);
-    EXPECT_EQ(CurMove, 0);
-    EXPECT_EQ(Moves[0].FromFile, asRead.FromFile);
-    EXPECT_EQ(Moves[0].FromRank, asRead.FromRank);
+    EXPECT_EQ(walk_->CurrentIndex(), 0);
+    EXPECT_EQ(Moves()[0].FromFile, asRead.FromFile);
+    EXPECT_EQ(Moves()[0].FromRank, asRead.FromRank);
   } else {
     EXPECT_EQ(hostsim::SimGamePgn(), c.Pgn + "\n");
     EXPECT_EQ(view_.Beeps, 0);
@@ -408,20 +388,20 @@ class PolicyTest : public InsertionTest, public testing::WithParamInterface<TPol
 
 TEST_P(PolicyTest, CommentsFollowThePolicyResultsNever) {
   const TPolicyCase& c = GetParam();
-  CommentPolicy = TCommentPolicy(c.Policy);
+  policy_ = TCommentPolicy(c.Policy);
   ReadText("1.e4 e5 2.Nf3 {good} Nc6 1-0");
-  ASSERT_EQ(Moves.size(), 6u);
-  StartInsertion();
-  for (int i = 0; i < 3; ++i) PerformChoice(chContinue);
-  EXPECT_EQ(CurMove, c.EntryAfterThreeMoves);
-  EXPECT_EQ(SelectedChoice, CurMove == 3 ? chComment : chContinue);
-  for (int guard = 0; CurMove < 5 && guard < 5; ++guard) PerformChoice(SelectedChoice);
+  ASSERT_EQ(Moves().size(), 6u);
+  walk_->Start();
+  for (int i = 0; i < 3; ++i) walk_->Perform(chContinue);
+  EXPECT_EQ(walk_->CurrentIndex(), c.EntryAfterThreeMoves);
+  EXPECT_EQ(walk_->SelectedChoice(), walk_->CurrentIndex() == 3 ? chComment : chContinue);
+  for (int guard = 0; walk_->CurrentIndex() < 5 && guard < 5; ++guard) walk_->Perform(walk_->SelectedChoice());
   // The result waits for the user whatever the policy.
-  EXPECT_EQ(SelectedChoice, chComment);
-  EXPECT_EQ(Enabled(), "000011");
-  EXPECT_EQ(WindowCloses, 0);
-  PerformChoice(SelectedChoice);
-  EXPECT_EQ(WindowCloses, 1);
+  EXPECT_EQ(walk_->SelectedChoice(), chComment);
+  EXPECT_EQ(Enabled(*walk_), "000011");
+  EXPECT_EQ(view_.Closes, 0);
+  walk_->Perform(walk_->SelectedChoice());
+  EXPECT_EQ(view_.Closes, 1);
   EXPECT_EQ(hostsim::SimGamePgn(), std::string(c.Pgn) + "\n");
 }
 
@@ -435,62 +415,58 @@ INSTANTIATE_TEST_SUITE_P(Policies, PolicyTest,
 
 TEST_F(InsertionTest, FirstEntryCommentAlwaysWaits) {
   for (TCommentPolicy policy : {cpAsk, cpAdd, cpSkip}) {
-    Bind(LookupWithWindow);
-    CommentPolicy = policy;
+    Bind(CoreLookup);
+    policy_ = policy;
     ReadText("{intro} 1. e4");
-    StartInsertion();
-    EXPECT_EQ(CurMove, 0) << int(policy);
-    EXPECT_EQ(SelectedChoice, chComment) << int(policy);
-    PerformChoice(chComment);
-    PerformChoice(chContinue);
+    walk_->Start();
+    EXPECT_EQ(walk_->CurrentIndex(), 0) << int(policy);
+    EXPECT_EQ(walk_->SelectedChoice(), chComment) << int(policy);
+    walk_->Perform(chComment);
+    walk_->Perform(chContinue);
     EXPECT_EQ(hostsim::SimGamePgn(), "{intro} 1. e4 *\n") << int(policy);
   }
 }
 
 TEST_F(InsertionTest, CommentsInARowAreJoinedAndAMoveStartsAfresh) {
   ReadText("1. e4 {good} 1-0");
-  StartInsertion();
-  PerformChoice(chContinue);
-  PerformChoice(chComment);
-  PerformChoice(chComment);
-  std::string joined = "{good} 1-0";
-  WrapComment(joined);
-  std::string second = "1-0";
-  WrapComment(second);
-  ASSERT_NE(joined, second);
-  EXPECT_EQ(hostsim::SimGame().Current().Comment, joined);
-  EXPECT_EQ(hostsim::SimGamePgn(), "1. e4 " + joined + " *\n");
+  walk_->Start();
+  walk_->Perform(chContinue);
+  walk_->Perform(chComment);
+  walk_->Perform(chComment);
+  // Cleaned as one text: the inner closing brace goes, the outer pair stays.
+  EXPECT_EQ(hostsim::SimGame().Current().Comment, "{good 1-0}");
+  EXPECT_EQ(hostsim::SimGamePgn(), "1. e4 {good 1-0} *\n");
 
-  Bind(LookupWithWindow);
-  CommentPolicy = cpAdd;
+  Bind(CoreLookup);
+  policy_ = cpAdd;
   ReadText("1. e4 {first} e5 {second}");
-  StartInsertion();
-  PerformChoice(chContinue);
-  PerformChoice(chContinue);
+  walk_->Start();
+  walk_->Perform(chContinue);
+  walk_->Perform(chContinue);
   EXPECT_EQ(hostsim::SimGamePgn(), "1. e4 {first} e5 {second} *\n");
 }
 
 TEST_F(InsertionTest, BracketWithoutWordsKeepsTheMovesComment) {
   LoadTree(Opening + " 12. Nf3 {kept} *");
   ReadText(") 12... Nf6");
-  StartInsertion();
-  PerformChoice(chComment);
-  PerformChoice(chContinue);
+  walk_->Start();
+  walk_->Perform(chComment);
+  walk_->Perform(chContinue);
   EXPECT_EQ(hostsim::SimGamePgn(), Opening + " 12. Nf3 {kept} Nf6 *\n");
 }
 
 TEST_F(InsertionTest, EachEntryShownIsSelectedAndTheStripRepainted) {
   ReadText("1. e4 e5 {x}");
-  StartInsertion();
-  PerformChoice(chContinue);
-  PerformChoice(chContinue);
+  walk_->Start();
+  walk_->Perform(chContinue);
+  walk_->Perform(chContinue);
   const std::vector<std::pair<int32_t, int32_t>> expected = {
-      {Moves[0].StartPos - 1, Moves[0].EndPos - 1},
-      {Moves[1].StartPos - 1, Moves[1].EndPos - 1},
-      {Moves[2].StartPos - 1, Moves[2].EndPos - 1}};
+      {Moves()[0].StartPos - 1, Moves()[0].EndPos - 1},
+      {Moves()[1].StartPos - 1, Moves()[1].EndPos - 1},
+      {Moves()[2].StartPos - 1, Moves()[2].EndPos - 1}};
   EXPECT_EQ(view_.Selections, expected);
   EXPECT_EQ(expected.front().first, 0);
-  EXPECT_EQ(expected.back().second, int32_t(GameText.size()));
+  EXPECT_EQ(expected.back().second, int32_t(walk_->GameText().size()));
   // The first entry is painted with the window; the others by the engine.
   EXPECT_EQ(view_.Repaints, 2);
 }
@@ -498,8 +474,8 @@ TEST_F(InsertionTest, EachEntryShownIsSelectedAndTheStripRepainted) {
 TEST_F(InsertionTest, RebuildsSideLinesWrittenAsPgnWritesThem) {
   ReadText(Opening + " 12. Nf3 (12. Bc4 Nf6 (12... d5 13. exd5 Nd4) 13. d3) (12. d4 exd4 13. Nf3) 12... Nf6 {main} "
                      "13. d3 (13. d4! d5 14. dxe5) 13... d6 *");
-  StartInsertion();
-  AcceptAll();
+  walk_->Start();
+  EXPECT_TRUE(walk_->RunToEnd().empty());
   EXPECT_EQ(hostsim::SimGamePgn(), Opening + " 12. Nf3 (12. Bc4 Nf6 (12... d5 13. exd5 Nd4) 13. d3) (12. d4 exd4 13. Nf3) "
                                              "12... Nf6 {main} 13. d3 (13. d4 $1 d5 14. dxe5) 13... d6 *\n");
 }
@@ -509,47 +485,48 @@ TEST_F(InsertionTest, RebuildsSideLinesWrittenAsPgnWritesThem) {
 TEST_F(InsertionTest, EmptyListClosesAtOnceAndReadsNothing) {
   LoadTree(MainAfterWhite12);
   const TSnapshot before = Snapshot();
-  Moves.clear();
-  GameText = std::string(1, '\0');
-  StartInsertion();
-  EXPECT_EQ(WindowCloses, 1);
-  EXPECT_TRUE(InsertionFinished());
-  PerformChoice(chContinue);
-  PerformChoice(chComment);
-  ShowCurrentEntry(0);
-  SuggestChoice();
+  // Even an empty clipboard leaves its NUL to read: only no text at all has no entries.
+  walk_ = std::make_unique<TInsertion>(api_, view_, policy_, std::string());
+  ASSERT_TRUE(Moves().empty());
+  walk_->Start();
+  EXPECT_EQ(view_.Closes, 1);
+  EXPECT_TRUE(walk_->Finished());
+  walk_->Perform(chContinue);
+  walk_->Perform(chComment);
+  walk_->ShowEntry(0);
+  walk_->Propose();
   EXPECT_TRUE(view_.Selections.empty());
   EXPECT_EQ(view_.Beeps, 0);
-  EXPECT_EQ(WindowCloses, 1);
+  EXPECT_EQ(view_.Closes, 1);
   EXPECT_EQ(Snapshot(), before);
 }
 
 TEST_F(InsertionTest, HostWithoutEntriesRejectsMovesAndStillWalks) {
   Bind(LookupNothing);
   ReadText("1. e4 {good} e5");
-  StartInsertion();
-  EXPECT_EQ(SelectedChoice, chContinue);
-  PerformChoice(chContinue);
+  walk_->Start();
+  EXPECT_EQ(walk_->SelectedChoice(), chContinue);
+  walk_->Perform(chContinue);
   EXPECT_EQ(view_.Beeps, 1);
-  EXPECT_EQ(CurMove, 0);
-  PerformChoice(chNewBranch);
-  PerformChoice(chExitAndContinue);
-  PerformChoice(chExitAndBranch);
+  EXPECT_EQ(walk_->CurrentIndex(), 0);
+  walk_->Perform(chNewBranch);
+  walk_->Perform(chExitAndContinue);
+  walk_->Perform(chExitAndBranch);
   EXPECT_EQ(view_.Beeps, 4);
-  PerformChoice(chSkip);
-  PerformChoice(chComment);
-  PerformChoice(chSkip);
-  EXPECT_TRUE(InsertionFinished());
+  walk_->Perform(chSkip);
+  walk_->Perform(chComment);
+  walk_->Perform(chSkip);
+  EXPECT_TRUE(walk_->Finished());
   EXPECT_EQ(hostsim::SimGamePgn(), "*\n");
 }
 
 TEST_F(InsertionTest, HostWithoutAddMoveRejectsBeforeAsking) {
   Bind(LookupWithoutAddMove);
   ReadText("1. e4");
-  StartInsertion();
-  PerformChoice(chContinue);
+  walk_->Start();
+  walk_->Perform(chContinue);
   EXPECT_EQ(view_.Beeps, 1);
-  EXPECT_EQ(CurMove, 0);
+  EXPECT_EQ(walk_->CurrentIndex(), 0);
   EXPECT_EQ(hostsim::SimGamePgn(), "*\n");
 }
 

@@ -37,12 +37,12 @@ class OptionGroupTest : public ::testing::Test {
     api.HostCreateRadioButton = FakeCreateRadioButton;
     api.HostRadioGroupClick = FakeRadioGroupClick;
   }
-  void TearDown() override { group.Free(); }
+  void Make(int32_t count, int32_t selected) { MakeIn(owner, count, selected, FakeWindow(7)); }
 
-  void Make(int32_t count, int32_t selected) {
-    MakeOptionGroup(group, count, selected, api, [](int32_t i) {
+  void MakeIn(TOptionGroup& made, int32_t count, int32_t selected, THostWnd parent) {
+    made.Make(count, selected, api, [parent](int32_t i) {
       Log.Events.push_back("place " + std::to_string(i));
-      return TOptionPlace{10, 20 + 25 * i, FakeWindow(7)};
+      return TOptionPlace{10, 20 + 25 * i, parent};
     });
   }
 
@@ -53,7 +53,8 @@ class OptionGroupTest : public ::testing::Test {
   }
 
   THostApi api;
-  TComboGroup group;
+  TOptionGroup owner;
+  TComboGroup& group = owner.Options();
 };
 
 TEST_F(OptionGroupTest, NewGroupHasOneChosenOptionAndTheHostMakesEveryMarkInOrder) {
@@ -104,6 +105,52 @@ TEST_F(OptionGroupTest, ClickPassesTheHostsValueBackWithTheGroup) {
   OptionGroupClick(0x12345678);
   EXPECT_EQ(Log.ClickedGroup, group.Data());
   EXPECT_EQ(Log.ClickedValue, 0x12345678);
+}
+
+TEST_F(OptionGroupTest, TwoLiveGroupsEachGetTheClicksOfTheirOwnMarks) {
+  TOptionGroup settings;
+  Make(3, 0);
+  MakeIn(settings, 2, 0, FakeWindow(8));
+  // The host's marks, as it names them in its clicks.
+  for (intptr_t i = 0; i < 3; ++i) group[i].Wnd = FakeWindow(100 + i);
+  for (intptr_t i = 0; i < 2; ++i) settings.Options()[i].Wnd = FakeWindow(200 + i);
+  OptionGroupClick(101);
+  EXPECT_EQ(Log.ClickedGroup, group.Data());
+  EXPECT_EQ(Log.ClickedValue, 101);
+  OptionGroupClick(200);
+  EXPECT_EQ(Log.ClickedGroup, settings.Options().Data());
+  // A value that names no mark belongs to the group on top, the one made last.
+  OptionGroupClick(1);
+  EXPECT_EQ(Log.ClickedGroup, settings.Options().Data());
+}
+
+TEST_F(OptionGroupTest, AGoneGroupGetsNoMoreClicks) {
+  Make(2, 0);
+  {
+    TOptionGroup dialog;
+    MakeIn(dialog, 2, 1, FakeWindow(8));
+  }
+  OptionGroupClick(5);
+  EXPECT_EQ(Log.ClickedGroup, group.Data());
+}
+
+TEST_F(OptionGroupTest, SelectedIsReadBackFromTheStatesTheHostSets) {
+  Make(3, 2);
+  EXPECT_EQ(owner.Selected(), 2);
+  group[2].State = osNotSelected;
+  group[0].State = osSelected;
+  EXPECT_EQ(owner.Selected(), 0);
+  group[0].State = osNotSelected;
+  EXPECT_EQ(owner.Selected(), -1);
+}
+
+TEST_F(OptionGroupTest, AHostWithoutMarksGetsNoCallsAndNoCrash) {
+  api = THostApi{};
+  Make(3, 1);
+  EXPECT_EQ(States(), (std::vector<int>{2, 1, 2}));
+  EXPECT_EQ(Log.Events, (std::vector<std::string>{}));
+  OptionGroupClick(1);
+  EXPECT_EQ(Log.ClickedGroup, nullptr);
 }
 
 }  // namespace

@@ -5,15 +5,13 @@
 #include <algorithm>
 #include <iostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game_text_file.h"
 #include "hostsim/core/host_entries.h"
 #include "hostsim/core/sim_game.h"
-#include "insertion/choices.h"
-#include "insertion/engine.h"
-#include "plugin/module_state.h"
-#include "reader/read_game_text.h"
+#include "insertion/insertion.h"
 #include "tool_options.h"
 
 namespace {
@@ -91,29 +89,17 @@ bool LoadStartGame(const std::string& path, std::string& error) {
   return false;
 }
 
-bool WalkClosed = false;
-
-void HOSTCALL CloseWalk(THostWnd) { WalkClosed = true; }
-
-// The stand-in host's game-tree entries, and this tool in the window's place.
-intptr_t HOSTCALL ToolLookup(int32_t id) {
-  return id == idHostCloseWindow ? reinterpret_cast<intptr_t>(&CloseWalk) : CoreLookup(id);
+// The given choices, one per entry shown, then the proposals.
+TInsertion::TChooser ChoicesThenProposals(const std::vector<int32_t>& choices) {
+  return [&choices, next = size_t(0)](const TInsertion& walk) mutable {
+    return next < choices.size() ? choices[next++] : walk.SelectedChoice();
+  };
 }
 
-void ReportRejected(int32_t index) {
-  std::cerr << "entry " << index << " \"" << Cp1251ToUtf8(Moves[size_t(index)].Text) << "\": rejected, skipped\n";
-}
-
-void Walk(const std::vector<int32_t>& choices) {
-  StartInsertion();
-  size_t next = 0;
-  while (!WalkClosed && !InsertionFinished()) {
-    const int32_t entry = CurMove;
-    PerformChoice(next < choices.size() ? choices[next++] : SelectedChoice);
-    if (CurMove != entry) continue;
-    ReportRejected(entry);
-    PerformChoice(chSkip);
-  }
+void ReportRejected(const TInsertion& walk, const std::vector<int32_t>& rejected) {
+  for (int32_t index : rejected)
+    std::cerr << "entry " << index << " \"" << Cp1251ToUtf8(walk.Entries()[size_t(index)].Text)
+              << "\": rejected, skipped\n";
 }
 
 }  // namespace
@@ -125,16 +111,16 @@ int main(int argc, char** argv) {
     std::cerr << "copygame-insert: " << error << '\n' << kUsage;
     return kUsageOrFileError;
   }
-  if (!LoadGameTextFile(options.file, options.encoding, GameText, error) ||
+  std::string gameText;
+  if (!LoadGameTextFile(options.file, options.encoding, gameText, error) ||
       (!options.start.empty() && !LoadStartGame(options.start, error))) {
     std::cerr << "copygame-insert: " << error << '\n';
     return kUsageOrFileError;
   }
-  BindHostApi(HostApi, ToolLookup);
-  CommentPolicy = options.policy;
-  int32_t pos = 1;
-  ReadGameText(GameText, Moves, CurMove, pos);
-  Walk(options.choices);
+  TNoView noWindow;
+  TInsertion walk(CoreEntries(), noWindow, options.policy, std::move(gameText));
+  walk.Start();
+  ReportRejected(walk, walk.RunToEnd(ChoicesThenProposals(options.choices)));
   std::cout << Cp1251ToUtf8(hostsim::SimGamePgn());
   std::cout.flush();
   return std::cout ? 0 : 1;

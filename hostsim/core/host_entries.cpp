@@ -77,23 +77,26 @@ intptr_t HOSTCALL HostGetStateValue(int32_t id) { return CoreStateValue(id); }
 
 intptr_t CoreStateValue(int32_t id) { return id == tidCurrentLineId ? hostsim::SimGame().CurrentLineId() : 0; }
 
-intptr_t HOSTCALL CoreLookup(int32_t id) {
-  using namespace hostsim;
-  auto entry = [](auto f) { return reinterpret_cast<intptr_t>(f); };
-  switch (id) {
-    case idHostAddMove: return entry(&HostAddMove);
-    case idHostStepForward: return entry(&HostStepForward);
-    case idHostStepBack: return entry(&HostStepBack);
-    case idHostCurrentNode: return entry(&HostCurrentNode);
-    case idHostRefreshViews: return entry(&HostRefreshViews);
-    case idHostGoToPly: return entry(&HostGoToPly);
-    case idHostInSideLine: return entry(&HostInSideLine);
-    case idHostLastPly: return entry(&HostLastPly);
-    case idHostCurrentPly: return entry(&HostCurrentPly);
-    case idHostMoveNumber: return entry(&HostMoveNumber);
-    case idHostSetComment: return entry(&HostSetComment);
-    case idHostResolveMove: return entry(&HostResolveMove);
-    case idHostGetStateValue: return entry(&HostGetStateValue);
-    default: return 0;
-  }
+const THostApi& CoreEntries() {
+  static const THostApi entries = [] {
+    using namespace hostsim;
+    THostApi api;
+    api.HostAddMove = HostAddMove;
+    api.HostStepForward = HostStepForward;
+    api.HostStepBack = HostStepBack;
+    api.HostCurrentNode = HostCurrentNode;
+    api.HostRefreshViews = HostRefreshViews;
+    api.HostGoToPly = HostGoToPly;
+    api.HostInSideLine = HostInSideLine;
+    api.HostLastPly = HostLastPly;
+    api.HostCurrentPly = HostCurrentPly;
+    api.HostMoveNumber = HostMoveNumber;
+    api.HostSetComment = HostSetComment;
+    api.HostResolveMove = HostResolveMove;
+    api.HostGetStateValue = HostGetStateValue;
+    return api;
+  }();
+  return entries;
 }
+
+intptr_t HOSTCALL CoreLookup(int32_t id) { return HostApiEntry(CoreEntries(), id); }

@@ -56,8 +56,11 @@ const TRefreshLog& RefreshLog();
 
 }  // namespace hostsim
 
-// The game-tree entries by id (10005 gives HostGetStateValue); 0 for any other
-// id, so a windowed host can put its own entries in front and fall back here.
+// The game-tree entries in a host table (with HostGetStateValue); the others
+// are nil, so a windowed host can copy it and add its own.
+const THostApi& CoreEntries();
+
+// A lookup function over CoreEntries().
 intptr_t HOSTCALL CoreLookup(int32_t id);
 
 // The game-tree state values a windowed host forwards: tidCurrentLineId, the

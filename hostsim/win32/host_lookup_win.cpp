@@ -50,22 +50,23 @@ int32_t HOSTCALL RegisterCommand(TCommandRecord* record, TCommandHandler handler
   return id;
 }
 
-template <class F>
-intptr_t Entry(F f) {
-  return reinterpret_cast<intptr_t>(f);
+const THostApi& HostEntries() {
+  static const THostApi entries = [] {
+    THostApi api = CoreEntries();
+    api.HostGetHandle = GetHandle;
+    api.HostGetStyleValue = GetStyleValue;
+    api.HostGetStateValue = GetStateValue;
+    api.HostRegisterCommand = RegisterCommand;
+    return api;
+  }();
+  return entries;
 }
 
 }  // namespace
 
 intptr_t HOSTCALL HostLookup(int32_t id) {
   LogHostCall("lookup", id);
-  switch (id) {
-    case idHostGetHandle: return Entry(GetHandle);
-    case idHostGetStyleValue: return Entry(GetStyleValue);
-    case idHostGetStateValue: return Entry(GetStateValue);
-    case idHostRegisterCommand: return Entry(RegisterCommand);
-    default: return CoreLookup(id);
-  }
+  return HostApiEntry(HostEntries(), id);
 }
 
 intptr_t HOSTCALL EmptyHostLookup(int32_t id) {

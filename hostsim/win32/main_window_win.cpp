@@ -9,7 +9,7 @@ const wchar_t MainWindowClass[] = L"HostSimMain";
 HMENU CreateHostMenu(HMENU& pluginMenu) {
   HMENU bar = CreateMenu();
   pluginMenu = CreatePopupMenu();
-  AppendMenuW(pluginMenu, MF_STRING, HostPluginSettingsCommand, L"Настройка плагинов...");
+  AppendMenuW(pluginMenu, MF_STRING, HostMenuAnchorCommand, L"Настройка плагинов...");
   AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(pluginMenu), L"Плагины");
   return bar;
 }

@@ -7,8 +7,7 @@
 #include <string>
 #include <vector>
 
-// Host item that plug-ins put their items in front of.
-constexpr UINT HostPluginSettingsCommand = 32;
+#include "host/host_ids.h"
 
 HWND CreateMainWindow(HINSTANCE instance);
 

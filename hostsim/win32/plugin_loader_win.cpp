@@ -7,10 +7,10 @@ TLoadedPlugin LoadPlugin(const std::wstring& path, std::wstring& error) {
     error = L"cannot load " + path + L" (error " + std::to_wstring(GetLastError()) + L")";
     return plugin;
   }
-  auto start = GetProcAddress(module, "StartTarvikProc");
-  auto stop = GetProcAddress(module, "StopTarvikProc");
+  auto start = GetProcAddress(module, StartExportName);
+  auto stop = GetProcAddress(module, StopExportName);
   if (!start || !stop) {
-    error = path + L" does not export StartTarvikProc and StopTarvikProc";
+    error = path + L" does not export both entry points";
     FreeLibrary(module);
     return plugin;
   }

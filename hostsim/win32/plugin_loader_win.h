@@ -5,12 +5,12 @@
 
 #include <string>
 
-#include "host/host_api.h"
+#include "host/plugin_exports.h"
 
 struct TLoadedPlugin {
   HMODULE Module = nullptr;
-  void(HOSTCALL* Start)(THostLookup) = nullptr;
-  void(HOSTCALL* Stop)() = nullptr;
+  TStartTarvikProc Start = nullptr;
+  TStopTarvikProc Stop = nullptr;
 };
 
 // Empty Module with an error text when the DLL or one of its entry points is

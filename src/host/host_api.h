@@ -19,16 +19,10 @@ using THostWParam = uintptr_t;
 using THostLParam = long;
 using THostLResult = long;
 
-#if defined(_WIN32) && defined(__i386__)
-#define HOSTWNDPROC __stdcall
-#else
-#define HOSTWNDPROC
-#endif
-
 using THostLookup = intptr_t(HOSTCALL*)(int32_t id);
 using TResolver = intptr_t(HOSTCALL*)(int32_t id);
 using TCommandHandler = void(HOSTCALL*)();
-using TWndProc = THostLResult(HOSTWNDPROC*)(THostWnd, uint32_t, THostWParam, THostLParam);
+using TWndProc = THostLResult(HOSTCALL*)(THostWnd, uint32_t, THostWParam, THostLParam);
 using TPaintProc = void(HOSTCALL*)(THostWnd, THostDc);
 
 using THostRegisterCommand = int32_t(HOSTCALL*)(TCommandRecord* record, TCommandHandler handler);
@@ -58,35 +52,14 @@ using THostResolveMove = uint8_t(HOSTCALL*)(uint8_t piece, uint8_t* promotion, u
 // Statuses of HostResolveMove above this are rejections.
 constexpr uint8_t HostLastAcceptedStatus = 4;
 
+using THostReservedEntry = void*;
+
 // The host's entries, bound at start; second-level values are asked again
-// whenever they are used.
+// whenever they are used. Members in start-up order.
 struct THostApi {
-  void* HostReservedEntry = nullptr;
-  TResolver HostGetHandle = nullptr;
-  TResolver HostGetStyleValue = nullptr;
-  TResolver HostGetStateValue = nullptr;
-  THostRegisterCommand HostRegisterCommand = nullptr;
-  THostRegisterButton HostRegisterButton = nullptr;
-  THostCreateWindow HostCreateWindow = nullptr;
-  THostCloseWindow HostCloseWindow = nullptr;
-  THostShowModalWindow HostShowModalWindow = nullptr;
-  TWndProc HostDefWindowProc = nullptr;
-  TPaintProc HostPaintWindow = nullptr;
-  THostCreateRadioButton HostCreateRadioButton = nullptr;
-  THostRadioGroupClick HostRadioGroupClick = nullptr;
-  THostTrackMouse HostTrackMouse = nullptr;
-  THostAddMove HostAddMove = nullptr;
-  THostStepForward HostStepForward = nullptr;
-  THostProc HostStepBack = nullptr;
-  THostCurrentNode HostCurrentNode = nullptr;
-  THostRefreshViews HostRefreshViews = nullptr;
-  THostGoToPly HostGoToPly = nullptr;
-  THostQuery HostInSideLine = nullptr;
-  THostQuery HostLastPly = nullptr;
-  THostQuery HostCurrentPly = nullptr;
-  THostQuery HostMoveNumber = nullptr;
-  THostSetComment HostSetComment = nullptr;
-  THostResolveMove HostResolveMove = nullptr;
+#define CG_ENTRY_MEMBER(number, name, type) type name = nullptr;
+  CG_HOST_ENTRIES(CG_ENTRY_MEMBER)
+#undef CG_ENTRY_MEMBER
 };
 
 // Asks the lookup function for every first-level entry, once each, in the
@@ -95,3 +68,7 @@ void BindHostApi(THostApi& api, THostLookup lookup);
 
 // Where the entry with that id is kept in the table; null for an unknown id.
 void** HostApiSlot(THostApi& api, int32_t id);
+
+// What the table holds under the id, as a lookup function answers it: 0 for
+// an unknown id or a missing entry. A host serves its lookup from its own table.
+intptr_t HostApiEntry(const THostApi& api, int32_t id);

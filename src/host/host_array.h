@@ -62,3 +62,31 @@ class HostArray {
 };
 
 static_assert(sizeof(HostArray<int32_t>) == sizeof(void*), "a host array is one pointer");
+
+// An array the plug-in makes and lends to the host: freed exactly once, when
+// its owner goes; moving hands it on, copying is not allowed.
+template <class T>
+class OwnedHostArray {
+ public:
+  OwnedHostArray() = default;
+  ~OwnedHostArray() { array_.Free(); }
+  OwnedHostArray(const OwnedHostArray&) = delete;
+  OwnedHostArray& operator=(const OwnedHostArray&) = delete;
+  OwnedHostArray(OwnedHostArray&& other) noexcept : array_(other.array_) { other.array_ = HostArray<T>(); }
+  OwnedHostArray& operator=(OwnedHostArray&& other) noexcept {
+    if (this != &other) {
+      array_.Free();
+      array_ = other.array_;
+      other.array_ = HostArray<T>();
+    }
+    return *this;
+  }
+
+  HostArray<T>& operator*() { return array_; }
+  const HostArray<T>& operator*() const { return array_; }
+  HostArray<T>* operator->() { return &array_; }
+  const HostArray<T>* operator->() const { return &array_; }
+
+ private:
+  HostArray<T> array_;
+};

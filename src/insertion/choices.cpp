@@ -8,8 +8,3 @@ const char16_t* const ChoiceCaptions[ChoiceCount] = {
     u"Комментарий",
     u"Пропустить",
 };
-
-uint8_t ChoiceEnabled[ChoiceCount] = {};
-int8_t SelectedChoice = chContinue;
-std::string CommentBuffer;
-int32_t SavedLine = 0;

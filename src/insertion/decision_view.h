@@ -1,6 +1,6 @@
 #pragma once
-// What the engine needs of the decision window. The window implements it;
-// tools and tests supply their own. Without a view nothing is shown.
+// What the walk needs of the window it runs in. The decision window
+// implements it; tools and tests supply their own.
 
 #include <cstdint>
 
@@ -11,11 +11,19 @@ class TDecisionView {
   virtual void RepaintChoices() = 0;
   // The only signal of a rejected move.
   virtual void Beep() = 0;
+  // The walk is over. The window may destroy the walk from here: the walk
+  // touches nothing of itself after asking.
+  virtual void Close() = 0;
 
  protected:
   ~TDecisionView() = default;
 };
 
-// Null detaches the view.
-void SetDecisionView(TDecisionView* view);
-TDecisionView* DecisionView();
+// For walks without a window: shows nothing, closes nothing.
+class TNoView final : public TDecisionView {
+ public:
+  void SelectText(int32_t, int32_t) override {}
+  void RepaintChoices() override {}
+  void Beep() override {}
+  void Close() override {}
+};

@@ -1,9 +1,7 @@
 #include "insertion/host_tree.h"
 
-#include "plugin/module_state.h"
-#include "reader/thod.h"
+#include "host/chess_codes.h"
 
-namespace host {
 namespace {
 
 template <class Entry, class... Args>
@@ -13,27 +11,28 @@ void CallIfPresent(Entry entry, Args... args) {
 
 int32_t Ask(THostQuery query) { return query ? query() : 0; }
 
-const THostNode* CurrentNode() { return HostApi.HostCurrentNode ? HostApi.HostCurrentNode() : nullptr; }
-
 }  // namespace
 
-int32_t MoveNumber() { return Ask(HostApi.HostMoveNumber); }
+const THostNode* THostTree::CurrentNode() const {
+  return api_.HostCurrentNode ? api_.HostCurrentNode() : nullptr;
+}
 
-uint8_t SideToMove() {
+int32_t THostTree::MoveNumber() const { return Ask(api_.HostMoveNumber); }
+
+uint8_t THostTree::SideToMove() const {
   const THostNode* node = CurrentNode();
-  const bool whiteMoved = node && node->Piece >= pcWhitePawn && node->Piece <= pcWhiteKing;
-  return whiteMoved ? sdBlack : sdWhite;
+  return node && IsWhitePiece(node->Piece) ? sdBlack : sdWhite;
 }
 
-bool InSideLine() { return Ask(HostApi.HostInSideLine) != 0; }
-int32_t CurrentPly() { return Ask(HostApi.HostCurrentPly); }
-int32_t LastPly() { return Ask(HostApi.HostLastPly); }
+bool THostTree::InSideLine() const { return Ask(api_.HostInSideLine) != 0; }
+int32_t THostTree::CurrentPly() const { return Ask(api_.HostCurrentPly); }
+int32_t THostTree::LastPly() const { return Ask(api_.HostLastPly); }
 
-int32_t CurrentLineId() {
-  return HostApi.HostGetStateValue ? int32_t(HostApi.HostGetStateValue(tidCurrentLineId)) : 0;
+int32_t THostTree::CurrentLineId() const {
+  return api_.HostGetStateValue ? int32_t(api_.HostGetStateValue(tidCurrentLineId)) : 0;
 }
 
-int32_t IndexOfLine(int32_t line) {
+int32_t THostTree::IndexOfLine(int32_t line) const {
   const THostNode* node = CurrentNode();
   if (!node) return 0;
   const HostArray<int32_t>& ids = node->SideLineIds;
@@ -42,17 +41,27 @@ int32_t IndexOfLine(int32_t line) {
   return i;
 }
 
-void GoToPly(int32_t ply) { CallIfPresent(HostApi.HostGoToPly, ply); }
-void StepBack() { CallIfPresent(HostApi.HostStepBack); }
-void StepForward(int32_t continuation) { CallIfPresent(HostApi.HostStepForward, continuation); }
+void THostTree::GoToPly(int32_t ply) const { CallIfPresent(api_.HostGoToPly, ply); }
+void THostTree::StepBack() const { CallIfPresent(api_.HostStepBack); }
+void THostTree::StepForward(int32_t continuation) const { CallIfPresent(api_.HostStepForward, continuation); }
 
-void RefreshViews(uint8_t board, uint8_t notation, uint8_t other) {
-  CallIfPresent(HostApi.HostRefreshViews, board, notation, other);
+void THostTree::RefreshViews(uint8_t board, uint8_t notation, uint8_t other) const {
+  CallIfPresent(api_.HostRefreshViews, board, notation, other);
 }
 
-void SetComment(const char* text) { CallIfPresent(HostApi.HostSetComment, text); }
-void CloseDecisionWindow() { CallIfPresent(HostApi.HostCloseWindow, DecisionWindow); }
+void THostTree::SetComment(const char* text) const { CallIfPresent(api_.HostSetComment, text); }
 
-bool CanInsertMoves() { return HostApi.HostResolveMove && HostApi.HostAddMove && HostApi.HostStepForward; }
+bool THostTree::CanInsertMoves() const {
+  return api_.HostResolveMove && api_.HostAddMove && api_.HostStepForward;
+}
 
-}  // namespace host
+bool THostTree::Resolve(uint8_t piece, uint8_t& promotion, uint8_t& fromFile, uint8_t& fromRank, uint8_t toFile,
+                        uint8_t toRank) const {
+  return api_.HostResolveMove(piece, &promotion, &fromFile, &fromRank, toFile, toRank) <= HostLastAcceptedStatus;
+}
+
+void THostTree::AddAndEnter(uint8_t fromFile, uint8_t fromRank, uint8_t toFile, uint8_t toRank, uint8_t promotion,
+                            uint8_t nag) const {
+  const uint8_t continuation = api_.HostAddMove(fromFile, fromRank, toFile, toRank, promotion, 1, nag);
+  api_.HostStepForward(continuation);
+}

@@ -1,31 +1,44 @@
 #pragma once
-// The host's game-tree entries as the engine calls them. A host may lack any
-// of them: a missing query answers 0 and a missing action does nothing, so
-// such a host merely rejects moves instead of being called through nil.
+// The host's game-tree entries as the walk calls them. A host may lack any of
+// them: a missing query answers 0 and a missing action does nothing, so such
+// a host merely rejects moves instead of being called through nil.
 
 #include <cstdint>
 
-namespace host {
+#include "host/host_api.h"
 
-int32_t MoveNumber();
-// sdBlack after a White move, sdWhite otherwise (also at the start of the game).
-uint8_t SideToMove();
-bool InSideLine();
-int32_t CurrentPly();
-int32_t LastPly();
-int32_t CurrentLineId();
-// Where `line` stands among the side lines branching beside the current move:
-// the array index in the current node's record, or the array's length.
-int32_t IndexOfLine(int32_t line);
+class THostTree {
+ public:
+  explicit THostTree(const THostApi& api) : api_(api) {}
 
-void GoToPly(int32_t ply);
-void StepBack();
-void StepForward(int32_t continuation);
-void RefreshViews(uint8_t board, uint8_t notation, uint8_t other);
-void SetComment(const char* text);
-void CloseDecisionWindow();
+  int32_t MoveNumber() const;
+  // sdBlack after a White move, sdWhite otherwise (also at the start of the game).
+  uint8_t SideToMove() const;
+  bool InSideLine() const;
+  int32_t CurrentPly() const;
+  int32_t LastPly() const;
+  int32_t CurrentLineId() const;
+  // Where `line` stands among the side lines branching beside the current
+  // move: the array index in the current node's record, or the array's length.
+  int32_t IndexOfLine(int32_t line) const;
 
-// Resolving, adding and entering a move all present.
-bool CanInsertMoves();
+  void GoToPly(int32_t ply) const;
+  void StepBack() const;
+  void StepForward(int32_t continuation) const;
+  void RefreshViews(uint8_t board, uint8_t notation, uint8_t other) const;
+  void SetComment(const char* text) const;
 
-}  // namespace host
+  // Resolving, adding and entering a move all present.
+  bool CanInsertMoves() const;
+  // Both only when CanInsertMoves(). Resolve answers whether the host accepts.
+  bool Resolve(uint8_t piece, uint8_t& promotion, uint8_t& fromFile, uint8_t& fromRank, uint8_t toFile,
+               uint8_t toRank) const;
+  // Adds the move at the current position and steps into it.
+  void AddAndEnter(uint8_t fromFile, uint8_t fromRank, uint8_t toFile, uint8_t toRank, uint8_t promotion,
+                   uint8_t nag) const;
+
+ private:
+  const THostNode* CurrentNode() const;
+
+  const THostApi& api_;
+};

@@ -1,21 +1,13 @@
 // Putting the current move into the host's tree.
 
-#include "insertion/choices.h"
-#include "insertion/current_entry.h"
-#include "insertion/decision_view.h"
-#include "insertion/engine.h"
-#include "insertion/host_tree.h"
+#include "insertion/insertion.h"
 #include "insertion/recolour.h"
-
-namespace {
 
 // The host fills in the origin; it is put back when the host says no, so a
 // second reading starts from what the text said.
-bool Resolve(thod& entry, uint8_t piece, uint8_t& promotion) {
+bool TInsertion::ResolveAsWritten(thod& entry, uint8_t piece, uint8_t& promotion) const {
   const uint8_t fromFile = entry.FromFile, fromRank = entry.FromRank, promotionAsRead = promotion;
-  const uint8_t status =
-      HostApi.HostResolveMove(piece, &promotion, &entry.FromFile, &entry.FromRank, entry.ToFile, entry.ToRank);
-  if (status <= HostLastAcceptedStatus) return true;
+  if (host_.Resolve(piece, promotion, entry.FromFile, entry.FromRank, entry.ToFile, entry.ToRank)) return true;
   entry.FromFile = fromFile;
   entry.FromRank = fromRank;
   promotion = promotionAsRead;
@@ -24,37 +16,33 @@ bool Resolve(thod& entry, uint8_t piece, uint8_t& promotion) {
 
 // A Cyrillic "с" is the bishop and the c-file alike: the position decides,
 // bishop first.
-bool ResolvePawnReading(thod& entry, uint8_t side, uint8_t& promotion) {
+bool TInsertion::ResolvePawnReading(thod& entry, uint8_t side, uint8_t& promotion) const {
   if (!entry.AltPawnFile) return false;
   const uint8_t fromFile = entry.FromFile;
   uint8_t pawn = pcWhitePawn;
   RecolourToSide(pawn, entry, side);
   entry.FromFile = entry.AltPawnFile;
-  if (Resolve(entry, pawn, promotion)) return true;
+  if (ResolveAsWritten(entry, pawn, promotion)) return true;
   entry.FromFile = fromFile;
   return false;
 }
 
-}  // namespace
-
-bool InsertCurrentMove() {
-  if (!HasCurrentEntry() || CurrentEntry().Kind != rkMove || !host::CanInsertMoves()) {
-    DecisionView()->Beep();
+bool TInsertion::InsertCurrentMove() {
+  if (Finished() || CurrentEntry().Kind != rkMove || !host_.CanInsertMoves()) {
+    view_.Beep();
     return false;
   }
   thod& entry = CurrentEntry();
-  const uint8_t side = host::SideToMove();
+  const uint8_t side = host_.SideToMove();
   uint8_t piece = entry.Piece, promotion = entry.Promotion;
   RecolourToSide(piece, entry, side);
   RecolourToSide(promotion, entry, side);
-  if (!Resolve(entry, piece, promotion) && !ResolvePawnReading(entry, side, promotion)) {
-    DecisionView()->Beep();
+  if (!ResolveAsWritten(entry, piece, promotion) && !ResolvePawnReading(entry, side, promotion)) {
+    view_.Beep();
     return false;
   }
-  CommentBuffer.clear();
-  const uint8_t continuation =
-      HostApi.HostAddMove(entry.FromFile, entry.FromRank, entry.ToFile, entry.ToRank, promotion, 1, entry.Nag);
-  HostApi.HostStepForward(continuation);
-  host::RefreshViews(1, 1, 1);
+  commentBuffer_.clear();
+  host_.AddAndEnter(entry.FromFile, entry.FromRank, entry.ToFile, entry.ToRank, promotion, entry.Nag);
+  host_.RefreshViews(1, 1, 1);
   return true;
 }

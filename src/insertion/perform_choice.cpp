@@ -1,85 +1,79 @@
-// Carrying out the user's choice, advancing, and the start of the walk.
+// Carrying out the player's choice for the current entry.
 
-#include "insertion/choices.h"
-#include "insertion/current_entry.h"
-#include "insertion/decision_view.h"
-#include "insertion/engine.h"
-#include "insertion/host_tree.h"
+#include "insertion/insertion.h"
 #include "reader/wrap_comment.h"
 
-namespace {
-
-bool ContinueGame() {
-  const int32_t ply = host::CurrentPly();
-  host::GoToPly(host::LastPly());
+bool TInsertion::ContinueGame() {
+  const int32_t ply = host_.CurrentPly();
+  host_.GoToPly(host_.LastPly());
   if (InsertCurrentMove()) return true;
-  host::GoToPly(ply);
+  host_.GoToPly(ply);
   return false;
 }
 
 // Steps out of the current side line to where it branches off in its parent
 // line, remembering the line; answers the ply it left.
-int32_t LeaveSideLine() {
-  const int32_t ply = host::CurrentPly();
-  SavedLine = host::CurrentLineId();
-  host::GoToPly(0);
-  host::StepBack();
+int32_t TInsertion::LeaveSideLine() {
+  const int32_t ply = host_.CurrentPly();
+  savedLine_ = host_.CurrentLineId();
+  host_.GoToPly(0);
+  host_.StepBack();
   return ply;
 }
 
-bool ExitAndContinue() {
+bool TInsertion::ExitAndContinue() {
   const int32_t ply = LeaveSideLine();
-  const int32_t branchPly = host::CurrentPly();
-  host::StepForward(0);
-  const int32_t line = host::IndexOfLine(SavedLine);
-  host::GoToPly(host::LastPly());
+  const int32_t branchPly = host_.CurrentPly();
+  host_.StepForward(0);
+  const int32_t line = host_.IndexOfLine(savedLine_);
+  host_.GoToPly(host_.LastPly());
   if (InsertCurrentMove()) return true;
-  host::GoToPly(branchPly);
-  host::StepForward(line + 1);
-  host::GoToPly(ply);
+  host_.GoToPly(branchPly);
+  host_.StepForward(line + 1);
+  host_.GoToPly(ply);
   return false;
 }
 
-bool NewBranch() {
-  if (host::InSideLine()) {
-    if (host::CurrentPly() == 1) return ExitAndContinue();
-  } else if (host::CurrentPly() <= 0) {
+bool TInsertion::NewBranch() {
+  if (host_.InSideLine()) {
+    if (host_.CurrentPly() == 1) return ExitAndContinue();
+  } else if (host_.CurrentPly() <= 0) {
     // At the start of the game there is no move to branch beside; stepping
-    // back and forward again would leave the user one move further on.
+    // back and forward again would leave the player one move further on.
     return InsertCurrentMove();
   }
-  host::StepBack();
+  host_.StepBack();
   if (InsertCurrentMove()) return true;
-  host::StepForward(0);
+  host_.StepForward(0);
   return false;
 }
 
-bool ExitAndBranch() {
+bool TInsertion::ExitAndBranch() {
   const int32_t ply = LeaveSideLine();
   if (InsertCurrentMove()) return true;
-  host::StepForward(0);
-  const int32_t line = host::IndexOfLine(SavedLine);
-  host::StepBack();
-  host::StepForward(line + 1);
-  host::GoToPly(ply);
+  host_.StepForward(0);
+  const int32_t line = host_.IndexOfLine(savedLine_);
+  host_.StepBack();
+  host_.StepForward(line + 1);
+  host_.GoToPly(ply);
   return false;
 }
 
 // Every accepted comment since the last move, normalised as one. Text with
 // nothing worth keeping (a lone bracket) leaves the move's comment alone
 // rather than erasing one the game already had.
-void AddComment() {
+void TInsertion::AddComment() {
   const thod& entry = CurrentEntry();
-  if (entry.StartPos >= 1 && entry.EndPos > entry.StartPos && size_t(entry.EndPos - 1) <= GameText.size())
-    CommentBuffer.append(GameText, size_t(entry.StartPos - 1), size_t(entry.EndPos - entry.StartPos));
-  std::string comment = CommentBuffer;
+  if (entry.StartPos >= 1 && entry.EndPos > entry.StartPos && size_t(entry.EndPos - 1) <= gameText_.size())
+    commentBuffer_.append(gameText_, size_t(entry.StartPos - 1), size_t(entry.EndPos - entry.StartPos));
+  std::string comment = commentBuffer_;
   WrapComment(comment);
   if (comment.empty()) return;
-  host::SetComment(comment.c_str());
-  host::RefreshViews(0, 1, 1);
+  host_.SetComment(comment.c_str());
+  host_.RefreshViews(0, 1, 1);
 }
 
-bool CarryOut(int32_t choice) {
+bool TInsertion::CarryOut(int32_t choice) {
   switch (choice) {
     case chContinue: return ContinueGame();
     case chNewBranch: return NewBranch();
@@ -88,39 +82,4 @@ bool CarryOut(int32_t choice) {
     case chComment: AddComment(); return true;
     default: return true;
   }
-}
-
-// Comment entries the policy settles are handled on the way without being shown.
-void Advance() {
-  for (;;) {
-    ++CurMove;
-    if (!HasCurrentEntry()) {
-      host::CloseDecisionWindow();
-      return;
-    }
-    if (CurrentEntry().Kind != rkComment || (CommentPolicy != cpAdd && CommentPolicy != cpSkip)) break;
-    if (CommentPolicy == cpAdd) AddComment();
-  }
-  ShowCurrentEntry(CurMove);
-  SuggestChoice();
-  DecisionView()->RepaintChoices();
-}
-
-}  // namespace
-
-void StartInsertion() {
-  CommentBuffer.clear();
-  CurMove = 0;
-  if (!HasCurrentEntry()) {
-    host::CloseDecisionWindow();
-    return;
-  }
-  ShowCurrentEntry(CurMove);
-  SuggestChoice();
-}
-
-bool InsertionFinished() { return !HasCurrentEntry(); }
-
-void PerformChoice(int32_t choice) {
-  if (HasCurrentEntry() && CarryOut(choice)) Advance();
 }

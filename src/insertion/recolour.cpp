@@ -2,8 +2,6 @@
 
 namespace {
 
-constexpr uint8_t FileE = 5, FileC = 3, FileG = 7;
-
 // Called for a king of the colour to move.
 void SettleCastlingRanks(thod& entry, uint8_t rank) {
   const bool castling = entry.Side == sdNone && entry.FromFile == FileE &&
@@ -16,13 +14,13 @@ void SettleCastlingRanks(thod& entry, uint8_t rank) {
 }  // namespace
 
 void RecolourToBlack(uint8_t& code, thod& entry) {
-  if (code >= pcWhitePawn && code <= pcWhiteKing) code = uint8_t(code + 6);
-  if (code == pcBlackKing) SettleCastlingRanks(entry, 8);
+  if (IsWhitePiece(code)) code = uint8_t(code + BlackCodeOffset);
+  if (code == pcBlackKing) SettleCastlingRanks(entry, LastRank);
 }
 
 void RecolourToWhite(uint8_t& code, thod& entry) {
-  if (code >= pcBlackPawn && code <= pcBlackKing) code = uint8_t(code - 6);
-  if (code == pcWhiteKing) SettleCastlingRanks(entry, 1);
+  if (IsBlackPiece(code)) code = uint8_t(code - BlackCodeOffset);
+  if (code == pcWhiteKing) SettleCastlingRanks(entry, FirstRank);
 }
 
 void RecolourToSide(uint8_t& code, thod& entry, uint8_t side) {

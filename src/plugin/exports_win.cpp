@@ -4,7 +4,8 @@
 #include <windows.h>
 
 #include "command/insertion_command_win.h"
-#include "plugin/module_state.h"
+#include "command/plugin_state.h"
+#include "host/plugin_exports.h"
 #include "plugin/plugin_start.h"
 #include "settings/settings_file.h"
 
@@ -14,20 +15,21 @@ const wchar_t MenuCaption[] = L"Полуавтоматическая встав�
 
 }  // namespace
 
-extern "C" void __stdcall StartTarvikProc(THostLookup lookup) {
+void HOSTCALL StartTarvikProc(THostLookup lookup) {
   try {
-    int32_t command = StartPlugin(lookup, InsertionCommand);
+    TPluginState& state = PluginState();
+    int32_t command = StartPlugin(state, lookup, InsertionCommand);
     if (command == NoCommand) return;
-    InsertMenuW(reinterpret_cast<HMENU>(HostPluginMenu), HostMenuAnchorCommand, MF_BYCOMMAND | MF_STRING,
+    InsertMenuW(reinterpret_cast<HMENU>(state.PluginMenu), HostMenuAnchorCommand, MF_BYCOMMAND | MF_STRING,
                 static_cast<UINT_PTR>(command), MenuCaption);
   } catch (...) {
   }
 }
 
-extern "C" void __stdcall StopTarvikProc() {
-  if (WindowPlace.Left == NotPlaced) return;
+void HOSTCALL StopTarvikProc() {
   try {
-    SaveSettings(WindowPlace, CommentPolicy);
+    const TPluginState& state = PluginState();
+    if (state.WindowPlace.Left != NotPlaced) SaveSettings(state.WindowPlace, state.CommentPolicy);
   } catch (...) {
   }
 }

@@ -1,11 +1,10 @@
 #include "plugin/plugin_start.h"
 
-#include "plugin/module_state.h"
-
-int32_t StartPlugin(THostLookup lookup, TCommandHandler handler) {
-  BindHostApi(HostApi, lookup);
-  if (!HostApi.HostGetHandle || !HostApi.HostRegisterCommand) return NoCommand;
-  HostPluginMenu = reinterpret_cast<THostMenu>(HostApi.HostGetHandle(hidPluginMenu));
+int32_t StartPlugin(TPluginState& state, THostLookup lookup, TCommandHandler handler) {
+  THostApi& api = state.HostApi;
+  BindHostApi(api, lookup);
+  if (!api.HostGetHandle || !api.HostRegisterCommand) return NoCommand;
+  state.PluginMenu = reinterpret_cast<THostMenu>(api.HostGetHandle(hidPluginMenu));
   TCommandRecord record;
-  return HostApi.HostRegisterCommand(&record, handler);
+  return api.HostRegisterCommand(&record, handler);
 }

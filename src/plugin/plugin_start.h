@@ -4,11 +4,11 @@
 
 #include <cstdint>
 
-#include "host/host_api.h"
+#include "command/plugin_state.h"
 
 constexpr int32_t NoCommand = -1;
 
-// Binds every host entry into HostApi, fetches the host's plug-in menu and
-// registers the handler. Returns the host's command id, or NoCommand when the
-// host lacks an entry needed to register (a nil entry is never called).
-int32_t StartPlugin(THostLookup lookup, TCommandHandler handler);
+// Binds every host entry into the state's table, fetches the host's plug-in
+// menu and registers the handler. Returns the host's command id, or NoCommand
+// when the host lacks an entry needed to register (a nil entry is never called).
+int32_t StartPlugin(TPluginState& state, THostLookup lookup, TCommandHandler handler);

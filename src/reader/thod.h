@@ -5,23 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "host/chess_codes.h"
+
 enum TRecordKind : uint8_t { rkMove = 0, rkComment = 1, rkResult = 2 };
-
-enum TSide : uint8_t { sdNone = 0, sdWhite = 1, sdBlack = 2 };
-
-// Piece codes shared with the host: White 1..6, Black 7..12, 0 = none.
-enum TPieceCode : uint8_t {
-  pcNone = 0,
-  pcWhitePawn = 1, pcWhiteKnight, pcWhiteBishop, pcWhiteRook, pcWhiteQueen, pcWhiteKing,
-  pcBlackPawn = 7, pcBlackKnight, pcBlackBishop, pcBlackRook, pcBlackQueen, pcBlackKing,
-};
-
-// The code of a White piece given in the colour of `side` (White unless sdBlack).
-constexpr uint8_t PieceOfSide(uint8_t whiteCode, uint8_t side) {
-  return side == sdBlack ? uint8_t(whiteCode + 6) : whiteCode;
-}
-
-constexpr bool IsPawn(uint8_t piece) { return piece == pcWhitePawn || piece == pcBlackPawn; }
 
 // Text leads so that the byte fields pack behind it: a 64-bit entry fills one cache line,
 // which keeps reading a long text bound by the text rather than by the list.

@@ -9,10 +9,12 @@
 #include <vector>
 
 #include "host/host_ids.h"
+#include "host/plugin_exports.h"
 #include "hostsim/win32/host_lookup_win.h"
 #include "hostsim/win32/host_state_win.h"
 #include "hostsim/win32/main_window_win.h"
 #include "hostsim/win32/plugin_loader_win.h"
+#include "host_startup_order.h"
 
 namespace {
 
@@ -54,7 +56,7 @@ std::vector<std::string> Lookups(const std::vector<std::string>& calls) {
 TEST_F(PluginShell, AsksTheEntriesInHostOrderThenFetchesTheMenuThenRegisters) {
   plugin_.Start(HostLookup);
   std::vector<std::string> expected;
-  for (int32_t id : StartupEntryIds) expected.push_back("lookup " + std::to_string(id));
+  for (int32_t id : HostStartupOrder) expected.push_back("lookup " + std::to_string(id));
   expected.push_back("HostGetHandle 6");
   expected.push_back("HostRegisterCommand 9");
   EXPECT_EQ(Host().Calls, expected);
@@ -71,7 +73,7 @@ TEST_F(PluginShell, RegistersItsRecordAndPutsTheItemBeforeHostItem32) {
   ASSERT_EQ(items.size(), 2u);
   EXPECT_EQ(items[0].Id, static_cast<UINT>(command.Id));
   EXPECT_EQ(items[0].Caption, MenuCaption);
-  EXPECT_EQ(items[1].Id, HostPluginSettingsCommand);
+  EXPECT_EQ(items[1].Id, HostMenuAnchorCommand);
 }
 
 TEST_F(PluginShell, PickingTheMenuItemRunsTheRegisteredHandler) {
@@ -84,8 +86,8 @@ TEST_F(PluginShell, PickingTheMenuItemRunsTheRegisteredHandler) {
 
 TEST_F(PluginShell, AHostWithoutEntriesGetsNothingRegisteredAndSurvives) {
   plugin_.Start(EmptyHostLookup);
-  EXPECT_EQ(Lookups(Host().Calls).size(), static_cast<size_t>(StartupEntryCount));
-  EXPECT_EQ(Host().Calls.size(), static_cast<size_t>(StartupEntryCount)) << "no entry may be called";
+  EXPECT_EQ(Lookups(Host().Calls).size(), HostStartupOrder.size());
+  EXPECT_EQ(Host().Calls.size(), HostStartupOrder.size()) << "no entry may be called";
   EXPECT_TRUE(Host().Commands.empty());
   EXPECT_EQ(MenuItems(Host().PluginMenu).size(), 1u);
   plugin_.Stop();
@@ -104,6 +106,17 @@ TEST_F(PluginShell, StartThenStopWithoutACommandWritesNoSettingsAnywhere) {
   EXPECT_FALSE(Exists(ExeFolder() + L"copy_game.dat"));
   EXPECT_FALSE(Exists(profile + L"\\rudidevavuz"));
   RemoveDirectoryW(profile.c_str());
+}
+
+// The build's list of DLLs Windows provides, comma separated.
+std::vector<std::string> AllowedImports() {
+  std::vector<std::string> names;
+  std::string list = CG_ALLOWED_IMPORTS;
+  for (size_t at = 0, end; at < list.size(); at = end + 1) {
+    end = std::min(list.find(',', at), list.size());
+    if (end > at) names.push_back(list.substr(at, end - at));
+  }
+  return names;
 }
 
 // The PE image as mapped: export names and imported DLL names.
@@ -133,10 +146,8 @@ TImageTables ReadImageTables(HMODULE module) {
 TEST_F(PluginShell, ExportsExactlyTheTwoEntryPointsUndecoratedAndImportsOnlySystemDlls) {
   TImageTables t = ReadImageTables(plugin_.Module);
   std::sort(t.Exports.begin(), t.Exports.end());
-  EXPECT_EQ(t.Exports, (std::vector<std::string>{"StartTarvikProc", "StopTarvikProc"}));
-  const std::vector<std::string> system = {"kernel32.dll", "user32.dll", "gdi32.dll", "ole32.dll",
-                                           "oleaut32.dll", "shlwapi.dll", "msvcrt.dll", "advapi32.dll",
-                                           "shell32.dll"};
+  EXPECT_EQ(t.Exports, (std::vector<std::string>{StartExportName, StopExportName}));
+  const std::vector<std::string> system = AllowedImports();
   ASSERT_FALSE(t.Imports.empty());
   for (const std::string& name : t.Imports)
     EXPECT_NE(std::find(system.begin(), system.end(), name), system.end()) << name;

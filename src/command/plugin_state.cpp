@@ -1,0 +1,6 @@
+#include "command/plugin_state.h"
+
+TPluginState& PluginState() {
+  static TPluginState state;
+  return state;
+}

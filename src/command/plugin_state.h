@@ -1,0 +1,17 @@
+#pragma once
+// What the plug-in keeps from load to unload. One host, one UI thread: the
+// shell fills it at start, the command and its windows read it.
+
+#include "host/host_api.h"
+#include "settings/window_place.h"
+
+struct TPluginState {
+  THostApi HostApi;
+  THostMenu PluginMenu = nullptr;
+  THostWnd MainWindow = nullptr;
+  TWindowPlace WindowPlace;
+  TCommentPolicy CommentPolicy = cpAsk;
+};
+
+// The module's one state.
+TPluginState& PluginState();

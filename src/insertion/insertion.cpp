@@ -1,0 +1,59 @@
+// The walk's life: start, advancing over entries, and walking to the end.
+
+#include "insertion/insertion.h"
+
+#include <utility>
+
+#include "reader/read_game_text.h"
+
+TInsertion::TInsertion(const THostApi& api, TDecisionView& view, const TCommentPolicy& policy,
+                       std::string gameText)
+    : host_(api), view_(view), policy_(policy), gameText_(std::move(gameText)), entries_(ReadGameText(gameText_)) {}
+
+void TInsertion::Start() {
+  commentBuffer_.clear();
+  current_ = 0;
+  if (Finished()) {
+    view_.Close();
+    return;
+  }
+  ShowEntry(current_);
+  Propose();
+}
+
+bool TInsertion::ChoiceEnabled(int32_t choice) const {
+  return choice >= 0 && choice < ChoiceCount && enabled_[choice] != 0;
+}
+
+void TInsertion::Perform(int32_t choice) {
+  if (!Finished() && CarryOut(choice)) Advance();
+}
+
+// Comment entries the policy settles are handled on the way without being shown.
+void TInsertion::Advance() {
+  for (;;) {
+    ++current_;
+    if (Finished()) {
+      view_.Close();
+      return;
+    }
+    const TCommentPolicy policy = policy_;
+    if (CurrentEntry().Kind != rkComment || (policy != cpAdd && policy != cpSkip)) break;
+    if (policy == cpAdd) AddComment();
+  }
+  ShowEntry(current_);
+  Propose();
+  view_.RepaintChoices();
+}
+
+std::vector<int32_t> TInsertion::RunToEnd(const TChooser& choose) {
+  std::vector<int32_t> rejected;
+  while (!Finished()) {
+    const int32_t entry = current_;
+    Perform(choose(*this));
+    if (current_ != entry) continue;
+    rejected.push_back(entry);
+    Perform(chSkip);
+  }
+  return rejected;
+}

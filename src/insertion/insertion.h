@@ -1,0 +1,95 @@
+#pragma once
+// One walk of a game text into the host's game tree, one entry at a time.
+// The host's current position is the walk's cursor in the tree: the walk
+// keeps no tree of its own and asks the host afresh before every proposal.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "host/host_api.h"
+#include "insertion/choices.h"
+#include "insertion/decision_view.h"
+#include "insertion/host_tree.h"
+#include "reader/thod.h"
+#include "settings/window_place.h"
+
+class TInsertion {
+ public:
+  // gameText ends with its appended NUL. The policy is read at every comment,
+  // so a change made while the walk runs applies from the next entry on.
+  TInsertion(const THostApi& api, TDecisionView& view, const TCommentPolicy& policy, std::string gameText);
+
+  TInsertion(const TInsertion&) = delete;
+  TInsertion& operator=(const TInsertion&) = delete;
+
+  // Shows entry 0 and proposes a choice for it. An empty list closes the view
+  // at once.
+  void Start();
+  // True once every entry has been handled (the view has been asked to close).
+  bool Finished() const { return !HasEntry(current_); }
+
+  // Selects the entry's text and works out which choices apply to it.
+  void ShowEntry(int32_t index);
+  // Proposes a choice for the current entry at the host's current position;
+  // the host stands where it stood before.
+  void Propose();
+  // Checks the current entry at the host's current position and, when the host
+  // accepts it, adds it there and moves into it. A rejected move beeps once
+  // and changes nothing in the host.
+  bool InsertCurrentMove();
+  // Carries out a choice for the current entry (anything but 0..4 skips). When
+  // it succeeds the walk advances, handling comments by the comment policy; a
+  // rejected move leaves the host, the entry and the selected choice as they were.
+  void Perform(int32_t choice);
+
+  // What a player would pick for the entry shown.
+  using TChooser = std::function<int32_t(const TInsertion&)>;
+  static int32_t AcceptProposal(const TInsertion& walk) { return walk.SelectedChoice(); }
+  // Carries a started walk on to its end without a player: every entry shown
+  // gets `choose`'s choice, and an entry whose choice the host rejects is skipped. Answers the
+  // indices of the rejected entries.
+  std::vector<int32_t> RunToEnd(const TChooser& choose = AcceptProposal);
+
+  const std::string& GameText() const { return gameText_; }
+  const thody& Entries() const { return entries_; }
+  int32_t CurrentIndex() const { return current_; }
+  bool ChoiceEnabled(int32_t choice) const;
+  // The proposed or currently picked choice; may name a disabled one.
+  int8_t SelectedChoice() const { return selected_; }
+  void SelectChoice(int8_t choice) { selected_ = choice; }
+
+ private:
+  bool HasEntry(int32_t index) const { return index >= 0 && size_t(index) < entries_.size(); }
+  thod& CurrentEntry() { return entries_[size_t(current_)]; }
+
+  TChoice ProposeFor(const thod& entry) const;
+  TChoice ProposeInSideLine(const thod& entry) const;
+  void EnableOnly(uint8_t c0, uint8_t c1, uint8_t c2, uint8_t c3);
+
+  bool ResolveAsWritten(thod& entry, uint8_t piece, uint8_t& promotion) const;
+  bool ResolvePawnReading(thod& entry, uint8_t side, uint8_t& promotion) const;
+
+  bool CarryOut(int32_t choice);
+  bool ContinueGame();
+  bool NewBranch();
+  bool ExitAndContinue();
+  bool ExitAndBranch();
+  int32_t LeaveSideLine();
+  void AddComment();
+  void Advance();
+
+  THostTree host_;
+  TDecisionView& view_;
+  const TCommentPolicy& policy_;
+  std::string gameText_;
+  thody entries_;
+  int32_t current_ = 0;
+  uint8_t enabled_[ChoiceCount] = {};
+  int8_t selected_ = chContinue;
+  // Raw texts of the comments accepted since the last inserted move, joined.
+  std::string commentBuffer_;
+  // The side line a choice is leaving, to find the way back into it.
+  int32_t savedLine_ = 0;
+};
