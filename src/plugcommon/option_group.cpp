@@ -18,6 +18,7 @@ void MakeOptionGroup(TComboGroup& group, int32_t count, int32_t selected, const 
   group[selected >= 0 && selected < count ? selected : 0].State = osSelected;
   ClickedGroup = &group;
   ClickApi = &api;
+  if (!api.HostCreateRadioButton) return;  // a host without option marks
   for (int32_t i = 0; i < count; ++i) {
     const TOptionPlace place = placeOption(i);
     api.HostCreateRadioButton(&group[i], place.X, place.Y, place.Parent);
@@ -25,5 +26,7 @@ void MakeOptionGroup(TComboGroup& group, int32_t count, int32_t selected, const 
 }
 
 void HOSTCALL OptionGroupClick(int32_t value) {
-  if (ClickedGroup && ClickApi) ClickApi->HostRadioGroupClick(ClickedGroup->Data(), value);
+  if (ClickedGroup && ClickApi && ClickApi->HostRadioGroupClick) {
+    ClickApi->HostRadioGroupClick(ClickedGroup->Data(), value);
+  }
 }

@@ -19,7 +19,9 @@ using TPlaceOption = std::function<TOptionPlace(int32_t index)>;
 // Makes `group` `count` options long with option `selected` chosen (the first
 // when `selected` is out of range) and has the host make every option's mark.
 // Options the group had already keep their windows. The group's clicks go to
-// the host through OptionGroupClick until another group is made.
+// the host through OptionGroupClick until another group is made. A host
+// without option marks gets the group set up but no mark asked for, and no
+// option placed.
 void MakeOptionGroup(TComboGroup& group, int32_t count, int32_t selected, const THostApi& api,
                      const TPlaceOption& placeOption);
 
