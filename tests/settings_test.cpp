@@ -337,6 +337,31 @@ TEST_F(SettingsTest, OldFileThatCanNeitherBeReplacedNorRewrittenIsReportedUnsave
   EXPECT_EQ(FirstRun().Place, ExamplePlace);
 }
 
+#ifdef _WIN32
+// A program that holds the old file open without delete sharing (a scanner, a
+// sync tool, a second host) keeps the new file from taking its place.
+TEST_F(SettingsTest, FileHeldOpenByAnotherProgramIsRewrittenInPlace) {
+  Bytes old = ExampleBytes;
+  old.resize(40, 0x55);
+  WriteAll(HostFile(), old);
+  const HANDLE held = CreateFileA(HostFile().c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  const std::string probe = HostFile() + ".probe";
+  WriteAll(probe, ExampleBytes);
+  const bool replaceable = MoveFileExA(probe.c_str(), HostFile().c_str(), MOVEFILE_REPLACE_EXISTING) != 0;
+  const TWindowPlace saved{1, 2, 500, 600};
+  const bool ok = SaveSettings(saved, cpAdd);
+  CloseHandle(held);
+  ASSERT_FALSE(replaceable) << "the held file could be replaced";
+  ASSERT_TRUE(ok);
+  EXPECT_EQ(ReadAll(HostFile()), Encode(saved, cpAdd));
+  EXPECT_FALSE(fs::exists(HostFile() + ".tmp"));
+  EXPECT_FALSE(fs::exists(ProfileFile()));
+  EXPECT_EQ(FirstRun().Place, saved);
+}
+#endif
+
 TEST_F(SettingsTest, FileThatCannotBeReplacedLeavesNoTemporaryBehind) {
   fs::create_directory(HostFile());  // a folder where the file should be
   ASSERT_TRUE(SaveSettings(ExamplePlace, cpSkip));
