@@ -35,6 +35,34 @@ TEST_F(ByteFileTest, SeventeenBytesOfSettingsGoToTheFileExactly) {
             (Bytes{0, 0, 0, 0x64, 0, 0, 0, 0x32, 0, 0, 1, 0x90, 0, 0, 1, 0x90, 2}));
 }
 
+// Rewriting a file in place: what lay past the last byte written is gone,
+// also when that byte is in a later block than the file's first.
+TEST_F(ByteFileTest, TruncateEndsTheFileAfterTheLastByteWritten) {
+  for (int32_t keep : {17, bytefile::BlockSize + 3}) {
+    SCOPED_TRACE(keep);
+    const Bytes old = Pattern(size_t(3 * bytefile::BlockSize));
+    WriteAll(Name(), old);
+    bytefile f(Name().c_str(), true);
+    for (int32_t i = 0; i < keep - 1; ++i) f.ReadByte();
+    f.WriteByte(0xEE);
+    EXPECT_TRUE(f.Truncate());
+    EXPECT_TRUE(f.Flush());
+    EXPECT_TRUE(f.Close());
+    Bytes expected(old.begin(), old.begin() + keep);
+    expected.back() = 0xEE;
+    EXPECT_EQ(ReadAll(Name()), expected);
+  }
+}
+
+TEST_F(ByteFileTest, FailedWriteBeforeTruncateIsReported) {
+  WriteAll(Name(), Pattern(40));
+  bytefile f(Name().c_str(), true);
+  f.WriteInt(-1);
+  fileio::FailWrites(0, 1);
+  EXPECT_FALSE(f.Truncate());
+  EXPECT_FALSE(f.Close());
+}
+
 TEST_F(ByteFileTest, IntegersAreBigEndianTwosComplementBothWays) {
   const struct {
     int32_t value;

@@ -336,19 +336,21 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct TReadingCase {
   const char* Name;
+  const char* Text;  // Windows-1251
   std::string Tree;
   std::string Pgn;  // empty: rejected
 };
 
 class CyrillicCTest : public InsertionTest, public testing::WithParamInterface<TReadingCase> {};
 
-// «схd4» typed with the Cyrillic layout: a bishop capture that may be c3xd4.
-TEST_P(CyrillicCTest, BishopFirstThenThePawnReading) {
+// «схd4» typed with the Cyrillic layout: c3xd4 or, when the host rejects the
+// pawn, a bishop capture. «Схd4» is the bishop alone.
+TEST_P(CyrillicCTest, PawnFirstThenTheBishopReading) {
   const TReadingCase& c = GetParam();
   LoadTree(c.Tree);
-  ReadText("\xF1\xF5" "d4");
+  ReadText(c.Text);
   ASSERT_EQ(Moves().size(), 1u);
-  ASSERT_EQ(Moves()[0].AltPawnFile, 3);
+  ASSERT_EQ(Moves()[0].Kind, rkMove);
   const thod asRead = Moves()[0];
   const TSnapshot before = Snapshot();
   walk_->Start();
@@ -365,14 +367,19 @@ TEST_P(CyrillicCTest, BishopFirstThenThePawnReading) {
   }
 }
 
+constexpr char LowerCxd4[] = "\xF1\xF5" "d4", UpperCxd4[] = "\xD1\xF5" "d4";
+
 INSTANTIATE_TEST_SUITE_P(
     Readings, CyrillicCTest,
-    testing::Values(TReadingCase{"OnlyThePawn", "1. c3 d5 2. Nf3 d4 *", "1. c3 d5 2. Nf3 d4 3. cxd4 *"},
-                    TReadingCase{"OnlyTheBishop", "1. b3 d5 2. Bb2 d4 *", "1. b3 d5 2. Bb2 d4 3. Bxd4 *"},
-                    TReadingCase{"BothPreferTheBishop", "1. d3 d5 2. Be3 e5 3. c3 d4 *",
-                                 "1. d3 d5 2. Be3 e5 3. c3 d4 4. Bxd4 *"},
-                    TReadingCase{"BlackPawn", "1. d4 c5 2. Nf3 *", "1. d4 c5 2. Nf3 cxd4 *"},
-                    TReadingCase{"Neither", "1. e4 d5 *", ""}),
+    testing::Values(TReadingCase{"OnlyThePawn", LowerCxd4, "1. c3 d5 2. Nf3 d4 *", "1. c3 d5 2. Nf3 d4 3. cxd4 *"},
+                    TReadingCase{"OnlyTheBishop", LowerCxd4, "1. b3 d5 2. Bb2 d4 *", "1. b3 d5 2. Bb2 d4 3. Bxd4 *"},
+                    TReadingCase{"BothPreferThePawn", LowerCxd4, "1. d3 d5 2. Be3 e5 3. c3 d4 *",
+                                 "1. d3 d5 2. Be3 e5 3. c3 d4 4. cxd4 *"},
+                    TReadingCase{"BlackPawn", LowerCxd4, "1. d4 c5 2. Nf3 *", "1. d4 c5 2. Nf3 cxd4 *"},
+                    TReadingCase{"Neither", LowerCxd4, "1. e4 d5 *", ""},
+                    TReadingCase{"UppercaseIsNoPawn", UpperCxd4, "1. c3 d5 2. Nf3 d4 *", ""},
+                    TReadingCase{"UppercaseBishop", UpperCxd4, "1. d3 d5 2. Be3 e5 3. c3 d4 *",
+                                 "1. d3 d5 2. Be3 e5 3. c3 d4 4. Bxd4 *"}),
     CaseName);
 
 // --- Comments and the walk -------------------------------------------------

@@ -119,6 +119,19 @@ TEST_F(PictureButtonTest, ButtonWhoseWindowCannotBeMadeIsNotRegistered) {
   EXPECT_EQ(RegisteredAddress, nullptr);
 }
 
+TEST_F(PictureButtonTest, HostWithoutRegistrationGetsNoButtonWindow) {
+  api.HostRegisterButton = nullptr;
+  TButInf button;
+  SetButtonPictures(button, active);
+  const HRGN shape = CreateEllipticRgn(-1, -1, 18, 18);
+  MakePictureButton(button, "X", {300, 5, 16, 16}, parent, shape, Clicked, api);
+  EXPECT_EQ(button.Wnd, nullptr);
+  EXPECT_EQ(GetWindow(parent, GW_CHILD), nullptr);
+  EXPECT_EQ(GetObjectType(shape), 0u) << "the shape was not freed";
+  ChangeButtonPictures(button, inactive, nullptr);
+  EXPECT_EQ(button.Picture1.Get(), inactive.Get());
+}
+
 TEST_F(PictureButtonTest, CyrillicCaptionReachesTheWindowAsAnsiText) {
   TButInf button;
   const char save[] = "\xD1\xEE\xF5\xF0\xE0\xED\xE8\xF2\xFC";  // "Сохранить" in Windows-1251

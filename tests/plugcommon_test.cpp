@@ -144,13 +144,29 @@ TEST_F(OptionGroupTest, SelectedIsReadBackFromTheStatesTheHostSets) {
   EXPECT_EQ(owner.Selected(), -1);
 }
 
-TEST_F(OptionGroupTest, AHostWithoutMarksGetsNoCallsAndNoCrash) {
-  api = THostApi{};
-  Make(3, 1);
-  EXPECT_EQ(States(), (std::vector<int>{2, 1, 2}));
-  EXPECT_EQ(Log.Events, (std::vector<std::string>{}));
-  OptionGroupClick(1);
-  EXPECT_EQ(Log.ClickedGroup, nullptr);
+// A host that lacks the entries: the group is still set up for the window to
+// read back, the host is asked nothing, and a click goes nowhere.
+TEST_F(OptionGroupTest, HostWithoutOptionEntriesIsNeverCalled) {
+  const struct {
+    const char* name;
+    THostCreateRadioButton create;
+    THostRadioGroupClick click;
+    std::vector<std::string> events;
+  } cases[] = {
+      {"neither", nullptr, nullptr, {}},
+      {"no marks", nullptr, FakeRadioGroupClick, {}},
+      {"no clicks", FakeCreateRadioButton, nullptr, {"place 0", "mark 10,20 7", "place 1", "mark 10,45 7"}},
+  };
+  for (const auto& c : cases) {
+    Log = HostLog{};
+    api.HostCreateRadioButton = c.create;
+    api.HostRadioGroupClick = c.click;
+    Make(2, 1);
+    EXPECT_EQ(States(), (std::vector<int>{2, 1})) << c.name;
+    EXPECT_EQ(Log.Events, c.events) << c.name;
+    OptionGroupClick(1);
+    EXPECT_EQ(Log.ClickedGroup, c.click ? group.Data() : nullptr) << c.name;
+  }
 }
 
 }  // namespace

@@ -13,26 +13,26 @@ bool IsPromotionPiece(uint8_t code) { return (code >= 2 && code <= 5) || (code >
 
 bool InColourOfSide(uint8_t code, uint8_t side) { return (code >= 7) == (side == sdBlack); }
 
-// The pawn reading an entry carries is what the same text reads as with a Latin "c" in place
-// of the Cyrillic letter (the first "с" or "С" of the text: a move number holds none).
-std::string CheckAltPawnReading(const thod& m) {
+// The bishop reading an entry carries is what the same text reads as with a Latin "B" in place
+// of its lowercase Cyrillic "с" (the first "с" or "С" of the text: a move number holds none).
+std::string CheckAltBishopReading(const thod& m) {
   std::string latin = m.Text;
   const size_t letter = latin.find_first_of("\xD1\xF1");
-  if (letter == std::string::npos) return "pawn alternative without a Cyrillic c";
-  latin[letter] = 'c';
+  if (letter == std::string::npos || latin[letter] != '\xF1') return "bishop alternative without a lowercase Cyrillic c";
+  latin[letter] = 'B';
   const thody reread = ReadGameText(latin + '\0');
-  if (reread.size() != 1 || reread[0].Kind != rkMove) return "pawn alternative does not read as a move";
+  if (reread.size() != 1 || reread[0].Kind != rkMove) return "bishop alternative does not read as a move";
   thod expected = m;
-  expected.Piece = PieceOfSide(pcWhitePawn, m.Side);
-  expected.FromFile = m.AltPawnFile;
-  const thod& pawn = reread[0];
-  const bool same = pawn.Piece == expected.Piece && pawn.FromFile == expected.FromFile &&
-                    pawn.FromRank == expected.FromRank && pawn.ToFile == expected.ToFile &&
-                    pawn.ToRank == expected.ToRank && pawn.Capture == expected.Capture &&
-                    pawn.Check == expected.Check && pawn.Mate == expected.Mate &&
-                    pawn.Promotion == expected.Promotion && pawn.Nag == expected.Nag &&
-                    pawn.Side == expected.Side && pawn.MoveNo == expected.MoveNo;
-  return same ? "" : "pawn alternative differs from the c-file reading";
+  expected.Piece = m.AltPiece;
+  expected.FromFile = 0;
+  const thod& bishop = reread[0];
+  const bool same = bishop.Piece == expected.Piece && bishop.FromFile == expected.FromFile &&
+                    bishop.FromRank == expected.FromRank && bishop.ToFile == expected.ToFile &&
+                    bishop.ToRank == expected.ToRank && bishop.Capture == expected.Capture &&
+                    bishop.Check == expected.Check && bishop.Mate == expected.Mate &&
+                    bishop.Promotion == expected.Promotion && bishop.Nag == expected.Nag &&
+                    bishop.Side == expected.Side && bishop.MoveNo == expected.MoveNo;
+  return same ? "" : "bishop alternative differs from the bishop reading";
 }
 
 std::string CheckMoveFields(const thod& m) {
@@ -51,10 +51,10 @@ std::string CheckMoveFields(const thod& m) {
   if (m.Check && m.Mate) return "check and mate together";
   if (m.EqualMark && (m.Check || m.Mate)) return "equal mark with check or mate";
   if (m.Capture > 1 || m.Check > 1 || m.Mate > 1 || m.EqualMark > 1) return "flag beyond 1";
-  if (m.AltPawnFile != 0) {
-    if (m.Piece != pcWhiteBishop && m.Piece != pcBlackBishop) return "pawn alternative on a non-bishop";
-    if (m.AltPawnFile != 3 || std::abs(m.ToFile - m.AltPawnFile) > 1) return "pawn alternative out of reach";
-    return CheckAltPawnReading(m);
+  if (m.AltPiece != 0) {
+    if (m.AltPiece != PieceOfSide(pcWhiteBishop, m.Side)) return "alternative is no bishop of the side";
+    if (!IsPawn(m.Piece) || m.FromFile != 3 || std::abs(m.ToFile - 3) > 1) return "bishop alternative to no c-pawn move";
+    return CheckAltBishopReading(m);
   }
   return "";
 }

@@ -139,11 +139,19 @@ const MoveCase kMoves[] = {
     {"o-o-o", "Ke1-c1"},
     {"O–O", "Ke1-g1"},
     {"0–O-o", "Ke1-c1"},
-    {"O-O!!", "Ke1-g1"},
+    {"O-O!!", "Ke1-g1 nag=3"},
+    {"O-O!", "Ke1-g1 nag=1"},
+    {"O-O-O?!", "Ke1-c1 nag=6"},
+    {"0-0+", "Ke1-g1 +"},
+    {"0-0+!?", "Ke1-g1 + nag=5"},
+    {"o-o??", "Ke1-g1 nag=4"},
     {"O-O+", "Ke1-g1 +"},
     {"O-O#", "Ke1-g1 #"},
     {"O-O=", "Ke1-g1 ="},
     {"e4)", "P-e4"},
+    {"e2–e4", "Pe2-e4"},
+    {"Ng1–f3", "Ng1-f3"},
+    {"d7–e8=Q+", "Pd7-e8=Q + white"},
 };
 
 void PrintTo(const MoveCase& c, std::ostream* os) { *os << c.text; }
@@ -164,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(Notations, ReadMoveFields, ::testing::ValuesIn(kMoves))
 // Texts that are no move at all: one comment entry covering everything.
 const char* const kNotMoves[] = {
     "e7e5Q", "Rd1+#", "Rd1#=", "ed", "e44", "e9", "i4", "Nf3x", "Nf3-", "e4e", "e40",
-    "B4", "Of3", "e4!!!", "Nf3?!?", "O-O+#", "0-0+#", "e4+=", "Nf3=", "e5=Q", "e8(Q", "e8(K)",
+    "B4", "Of3", "e4!!!", "Nf3?!?", "O-O+#", "0-0+#", "e4+=", "Nf3=", "e5=Q", "e8(Q", "e8(Q]",
     "e8=K", "e8=+", "K", "x", "0", "1", "12.Xyz", "1/2-1/", "a8b",
 };
 
@@ -294,7 +302,7 @@ TEST(ReadOtherText, StopCharacterAloneIsOneRun) {
 // The look-ahead of each rule stays inside the text, even without the appended NUL (the
 // position checks in debug builds catch any read past it).
 TEST(ReaderRules, StopAtTheEndOfTextWithoutNul) {
-  for (const char* text : {"O-", "o–", "1/2-1/", "e8=", "e8(", "e8(Q", "Кр", "e7-", "12"}) {
+  for (const char* text : {"O-", "o–", "1/2-1/", "e8=", "e8(Q", "Кр", "e7-", "e7–", "12", "с"}) {
     thod entry;
     int32_t pos = 1;
     EXPECT_FALSE(ReadMove(Cp1251(text), entry, pos)) << text;
@@ -306,9 +314,15 @@ TEST(ReaderRules, StopAtTheEndOfTextWithoutNul) {
   EXPECT_FALSE(ReadMoveNumber("12", entry, pos));
   pos = 1;
   EXPECT_FALSE(ReadCastling("0-", entry, pos));
-  pos = 1;
-  EXPECT_TRUE(ReadMove("e4", entry, pos));
-  EXPECT_EQ(pos, 3);
+  const struct {
+    const char* text;
+    int32_t end;
+  } moves[] = {{"e4", 3}, {"e8(", 3}, {"e8С", 4}, {"сd4", 4}, {"O-O!", 5}};
+  for (const auto& m : moves) {
+    pos = 1;
+    EXPECT_TRUE(ReadMove(Cp1251(m.text), entry, pos)) << m.text;
+    EXPECT_EQ(pos, m.end) << m.text;
+  }
 }
 
 struct WrapCase {
@@ -354,21 +368,10 @@ TEST(WrapComment, TreatsNulAsBlank) {
 }
 
 // Russian texts typed without switching the layout for the squares: Cyrillic а, е, с, х, о
-// stand for the Latin letters they look like; с/С is still the bishop first.
+// stand for the Latin letters they look like.
 const MoveCase kCyrillicLayout[] = {
     {"Кре1", "K-e1"},
     {"Кс3", "N-c3"},
-    {"с3", "P-c3"},
-    {"С4", "P-c4"},
-    {"8.с4", "P-c4 no=8 white"},
-    {"12...с5", "p-c5 no=12 black"},
-    {"Сс4", "B-c4 alt=c"},
-    {"Сb5", "B-b5 alt=c"},
-    {"сd4", "B-d4 alt=c"},
-    {"с:d4", "B-d4 x alt=c"},
-    {"схd4", "B-d4 x alt=c"},
-    {"Схb5", "B-b5 x alt=c"},
-    {"12...Схb5+", "b-b5 x + no=12 black alt=c"},
     {"Се7", "B-e7"},
     {"Сха6", "B-a6 x"},
     {"сbd4", "Bb-d4"},
@@ -392,6 +395,42 @@ const MoveCase kCyrillicLayout[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(CyrillicLayout, ReadMoveFields, ::testing::ValuesIn(kCyrillicLayout));
+
+// Uppercase С is the bishop, with no pawn behind it. Lowercase с is the c-file first where the
+// text reads as a c-pawn move (along the file, or taking on a neighbouring one), the bishop
+// then its alternative. Either falls back to the other reading only when its own is no move.
+const MoveCase kCyrillicS[] = {
+    {"Сd4", "B-d4"},
+    {"Сс4", "B-c4"},
+    {"Сb5", "B-b5"},
+    {"Схb5", "B-b5 x"},
+    {"12...Схb5+", "b-b5 x + no=12 black"},
+    {"С4", "P-c4"},
+    {"Сxd8=Ф", "Pc-d8=Q x white"},
+    {"сd4", "Pc-d4 alt=B"},
+    {"схd4", "Pc-d4 x alt=B"},
+    {"с:d4", "Pc-d4 x alt=B"},
+    {"сb5", "Pc-b5 alt=B"},
+    {"с:b5", "Pc-b5 x alt=B"},
+    {"12...схb5+", "pc-b5 x + no=12 black alt=b"},
+    {"сd4!?", "Pc-d4 nag=5 alt=B"},
+    {"с1d2", "Pc1-d2 alt=B"},
+    {"с4", "P-c4"},
+    {"с3", "P-c3"},
+    {"8.с4", "P-c4 no=8 white"},
+    {"12...с5", "p-c5 no=12 black"},
+    {"сс4", "B-c4"},
+    {"се7", "B-e7"},
+    {"сха6", "B-a6 x"},
+    {"e8С", "P-e8=B white"},
+    {"e1с", "p-e1=b black"},
+    {"e8=с", "P-e8=B white"},
+    {"e8С+", "P-e8=B + white"},
+    {"dхc8С", "Pd-c8=B x white"},
+    {"с8С", "P-c8=B white"},
+};
+
+INSTANTIATE_TEST_SUITE_P(CyrillicS, ReadMoveFields, ::testing::ValuesIn(kCyrillicS));
 
 // Promotion to Ф Л С К in the three forms, with marks, for both sides.
 const MoveCase kRussianPromotions[] = {
@@ -424,6 +463,29 @@ const LayoutCase kBareEqualMarks[] = {
 
 INSTANTIATE_TEST_SUITE_P(BareEqualMarks, ReadGameTextLayout, ::testing::ValuesIn(kBareEqualMarks));
 
+// A bracket or ";" right after a move ends it as a blank would; the en dash joins the squares
+// of the long form; castling keeps its annotation mark.
+const LayoutCase kMoveEnds[] = {
+    {"1.e4(1.d4 d5)",
+     {"1-5 move P-e4 no=1 white", "5-6 comment", "6-11 move P-d4 no=1 white", "11-13 move P-d5",
+      "13-15 comment"}},
+    {"e4{good} e5", {"1-3 move P-e4", "3-10 comment", "10-13 move P-e5"}},
+    {"Nf3[%clk 0:01] Nc6", {"1-4 move N-f3", "4-16 comment", "16-20 move N-c6"}},
+    {"e4;c5", {"1-3 move P-e4", "3-4 comment", "4-7 move P-c5"}},
+    {"Nf3(Q)", {"1-4 move N-f3", "4-8 comment"}},
+    {"e8(K)", {"1-3 move P-e8", "3-7 comment"}},
+    {"e8(1.d4)", {"1-3 move P-e8", "3-4 comment", "4-8 move P-d4 no=1 white", "8-10 comment"}},
+    {"e8(Q){x}", {"1-6 move P-e8=Q white", "6-10 comment"}},
+    {"Кс3(Кf3)", {"1-4 move N-c3", "4-5 comment", "5-8 move N-f3", "8-10 comment"}},
+    {"1. e2–e4 e7–e5 2. Ng1–f3",
+     {"1-10 move Pe2-e4 no=1 white", "10-16 move Pe7-e5", "16-26 move Ng1-f3 no=2 white"}},
+    {"O-O! Nf6 O-O-O?!{x}",
+     {"1-6 move Ke1-g1 nag=1", "6-10 move N-f6", "10-17 move Ke1-c1 nag=6", "17-21 comment"}},
+    {"0-0+ 0-0!!", {"1-6 move Ke1-g1 +", "6-12 move Ke1-g1 nag=3"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(MoveEnds, ReadGameTextLayout, ::testing::ValuesIn(kMoveEnds));
+
 // Russian words stay comment text; only real moves inside them are read.
 const LayoutCase kRussianSentences[] = {
     {"а вот здесь белые ошиблись", {"1-28 comment"}},
@@ -437,28 +499,17 @@ const LayoutCase kRussianSentences[] = {
 
 INSTANTIATE_TEST_SUITE_P(RussianSentences, ReadGameTextLayout, ::testing::ValuesIn(kRussianSentences));
 
-// The entry as the pawn move its c-file reading stands for.
-thod AltPawnReading(thod m) {
-  m.FromFile = m.AltPawnFile;
-  m.Piece = PieceOfSide(pcWhitePawn, m.Side);
-  m.AltPawnFile = 0;
-  return m;
-}
-
-// Each move of the Cyrillic text reads as its Latin twin: either directly, or (for с/С that
-// the host's position must settle) through the pawn reading the entry carries.
+// Each move of the Cyrillic text reads as its Latin twin; the bishop a lowercase "с" may carry
+// as its alternative is for the host's position to try.
 void ExpectSameMovesAsLatinTwin(const char* cyrillic, const char* latin) {
   const thody russian = ReadChecked(Cp1251(cyrillic));
   const thody twin = ReadChecked(latin);
-  ASSERT_EQ(DescribeMoves(russian).size(), DescribeMoves(twin).size());
+  ASSERT_EQ(russian.size(), twin.size());
   for (size_t i = 0; i < russian.size(); ++i) {
     ASSERT_EQ(russian[i].Kind, twin[i].Kind) << "entry " << i;
     thod direct = russian[i];
-    direct.AltPawnFile = 0;
-    const std::string expected = DescribeMove(twin[i]);
-    if (DescribeMove(direct) == expected) continue;
-    ASSERT_NE(russian[i].AltPawnFile, 0) << "entry " << i << ": " << DescribeMove(direct) << " vs " << expected;
-    EXPECT_EQ(DescribeMove(AltPawnReading(russian[i])), expected) << "entry " << i;
+    direct.AltPiece = pcNone;
+    EXPECT_EQ(DescribeMove(direct), DescribeMove(twin[i])) << "entry " << i;
   }
 }
 

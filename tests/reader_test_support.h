@@ -13,7 +13,7 @@ std::string Cp1251(const std::string& utf8);
 // Reads text + NUL with explicit state, fails the current test on any broken invariant.
 thody ReadChecked(const std::string& cp1251Text);
 
-// "P-e4 no=1 white", "Nb-d7", "pg-f1=q x + black", "B-d4 x alt=c".
+// "P-e4 no=1 white", "Nb-d7", "pg-f1=q x + black", "Pc-d4 x alt=B".
 std::string DescribeMove(const thod& m);
 
 // "1-6 move P-e4 no=1 white", "15-22 comment", "26-30 result".

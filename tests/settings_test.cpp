@@ -101,6 +101,7 @@ class SettingsTest : public ::testing::Test {
   void TearDown() override {
     UseSettingsSystem(nullptr);
     fileio::FailWrites(0, 0);
+    fileio::FailReplaces(0);
   }
 
   std::string HostFile() const { return system.Host + SettingsFileName; }
@@ -288,29 +289,87 @@ TEST_F(SettingsTest, FailedWriteLeavesThePreviousFileWhole) {
   EXPECT_FALSE(fs::exists(HostFile() + ".tmp"));
   EXPECT_FALSE(fs::exists(ProfileFile()));
   EXPECT_FALSE(fs::exists(ProfileFile() + ".tmp"));
+  EXPECT_EQ(FirstRun().Place, ExamplePlace);
 }
 
-TEST_F(SettingsTest, FailedWriteInTheHostFolderFallsBackToTheProfile) {
+// Each way the new file cannot take the old one's place, with an old file of
+// 40 bytes: it is rewritten where it stands, cut to 17 bytes, and the next
+// load reads what was saved.
+TEST_F(SettingsTest, OldFileThatCannotBeReplacedIsRewrittenInPlace) {
+  const std::string temp = HostFile() + ".tmp";
+  const struct {
+    const char* name;
+    void (*arrange)(const std::string& temp);
+  } cases[] = {
+      {"replace fails", [](const std::string&) { fileio::FailReplaces(1); }},
+      {"no temporary file can be made", [](const std::string& t) { fs::create_directory(t); }},
+      {"temporary file not written", [](const std::string&) { fileio::FailWrites(0, 1); }},
+  };
+  const TWindowPlace saved{-7, 2, 500, 600};
+  for (const auto& c : cases) {
+    Bytes old = Encode(ExamplePlace, cpSkip);
+    old.resize(40, 0x55);
+    WriteAll(HostFile(), old);
+    c.arrange(temp);
+    ASSERT_TRUE(SaveSettings(saved, cpAdd)) << c.name;
+    EXPECT_EQ(ReadAll(HostFile()), Encode(saved, cpAdd)) << c.name;
+    EXPECT_FALSE(fs::is_regular_file(temp)) << c.name;
+    EXPECT_FALSE(fs::exists(ProfileFile())) << c.name;
+    const Loaded run = FirstRun();
+    EXPECT_EQ(run.Place, saved) << c.name;
+    EXPECT_EQ(run.Policy, cpAdd) << c.name;
+    fileio::FailWrites(0, 0);
+    fileio::FailReplaces(0);
+    fs::remove_all(temp);
+  }
+}
+
+// The old file would be read first, so a copy in the profile would be lost:
+// the save says so instead.
+TEST_F(SettingsTest, OldFileThatCanNeitherBeReplacedNorRewrittenIsReportedUnsaved) {
   WriteAll(HostFile(), ExampleBytes);
-  fileio::FailWrites(0, 1);
-  ASSERT_TRUE(SaveSettings({1, 2, 500, 500}, cpAdd));
+  fileio::FailReplaces(1);
+  fileio::FailWrites(1, 1);  // the temporary file is written, the old one is not
+  EXPECT_FALSE(SaveSettings({1, 2, 500, 500}, cpAdd));
   EXPECT_EQ(ReadAll(HostFile()), ExampleBytes);
-  EXPECT_EQ(ReadAll(ProfileFile()), Encode({1, 2, 500, 500}, cpAdd));
+  EXPECT_FALSE(fs::exists(HostFile() + ".tmp"));
+  EXPECT_FALSE(fs::exists(ProfileFile()));
+  EXPECT_EQ(FirstRun().Place, ExamplePlace);
 }
 
-TEST_F(SettingsTest, FolderWithoutRoomForANewFileStillTakesItsOldFile) {
-  WriteAll(HostFile(), ExampleBytes);
-  fs::create_directory(HostFile() + ".tmp");  // the temporary file cannot be made
-  ASSERT_TRUE(SaveSettings({1, 2, 500, 500}, cpAdd));
-  EXPECT_EQ(ReadAll(HostFile()), Encode({1, 2, 500, 500}, cpAdd));
+#ifdef _WIN32
+// A program that holds the old file open without delete sharing (a scanner, a
+// sync tool, a second host) keeps the new file from taking its place.
+TEST_F(SettingsTest, FileHeldOpenByAnotherProgramIsRewrittenInPlace) {
+  Bytes old = ExampleBytes;
+  old.resize(40, 0x55);
+  WriteAll(HostFile(), old);
+  const HANDLE held = CreateFileA(HostFile().c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  const std::string probe = HostFile() + ".probe";
+  WriteAll(probe, ExampleBytes);
+  const bool replaceable = MoveFileExA(probe.c_str(), HostFile().c_str(), MOVEFILE_REPLACE_EXISTING) != 0;
+  const TWindowPlace saved{1, 2, 500, 600};
+  const bool ok = SaveSettings(saved, cpAdd);
+  CloseHandle(held);
+  ASSERT_FALSE(replaceable) << "the held file could be replaced";
+  ASSERT_TRUE(ok);
+  EXPECT_EQ(ReadAll(HostFile()), Encode(saved, cpAdd));
+  EXPECT_FALSE(fs::exists(HostFile() + ".tmp"));
   EXPECT_FALSE(fs::exists(ProfileFile()));
+  EXPECT_EQ(FirstRun().Place, saved);
 }
+#endif
 
 TEST_F(SettingsTest, FileThatCannotBeReplacedLeavesNoTemporaryBehind) {
   fs::create_directory(HostFile());  // a folder where the file should be
   ASSERT_TRUE(SaveSettings(ExamplePlace, cpSkip));
   EXPECT_FALSE(fs::exists(HostFile() + ".tmp"));
   EXPECT_EQ(ReadAll(ProfileFile()), ExampleBytes);
+  const Loaded run = FirstRun();
+  EXPECT_EQ(run.Place, ExamplePlace);
+  EXPECT_EQ(run.Policy, cpSkip);
 }
 
 TEST(FolderOfTest, KeepsEverythingUpToTheLastSeparator) {

@@ -79,7 +79,7 @@ void PrintEntryLines(std::ostream& out, const thody& Moves) {
       out << " no=" << m.MoveNo << " side=" << SideName(m.Side) << " piece=" << PieceLetter(m.Piece)
           << " from=" << Square(m.FromFile, m.FromRank) << " to=" << Square(m.ToFile, m.ToRank)
           << " promo=" << PieceLetter(m.Promotion) << " nag=" << int(m.Nag) << " flags=" << Flags(m)
-          << " alt=" << Square(m.AltPawnFile, 0);
+          << " alt=" << PieceLetter(m.AltPiece);
     }
     out << ' ' << Quoted(m.Text, false) << '\n';
   }
@@ -96,7 +96,7 @@ void PrintEntriesJson(std::ostream& out, const thody& Moves) {
         << ",\"Capture\":" << int(m.Capture) << ",\"Mate\":" << int(m.Mate)
         << ",\"Check\":" << int(m.Check) << ",\"EqualMark\":" << int(m.EqualMark)
         << ",\"Promotion\":" << int(m.Promotion) << ",\"Nag\":" << int(m.Nag)
-        << ",\"AltPawnFile\":" << int(m.AltPawnFile) << ",\"StartPos\":" << m.StartPos
+        << ",\"AltPiece\":" << int(m.AltPiece) << ",\"StartPos\":" << m.StartPos
         << ",\"EndPos\":" << m.EndPos << '}';
   }
   out << "\n]\n";

@@ -16,10 +16,30 @@ bytefile::bytefile(const char* fileName, bool forReading) {
 
 bytefile::~bytefile() { Close(); }
 
-bool bytefile::Close() {
-  if (File == fileio::NoFile) return !Failed;
+void bytefile::WriteBuffered() {
   if (Dirty) Note(WriteBlockBack());
   Dirty = false;
+}
+
+bool bytefile::Flush() {
+  if (File == fileio::NoFile) return !Failed;
+  WriteBuffered();
+  Note(fileio::Flush(File));
+  return !Failed;
+}
+
+bool bytefile::Truncate() {
+  if (File == fileio::NoFile) return !Failed;
+  // Bytes of the block past the position would come back with the next write.
+  if (Count > Pos) Count = Pos;
+  WriteBuffered();
+  Note(fileio::SetSize(File, Position));
+  return !Failed;
+}
+
+bool bytefile::Close() {
+  if (File == fileio::NoFile) return !Failed;
+  WriteBuffered();
   Note(fileio::Close(File));
   File = fileio::NoFile;
   return !Failed;

@@ -27,6 +27,13 @@ class bytefile {
   void WriteByte(uint8_t b);
   void WriteInt(int32_t value);
 
+  // Writes the buffered block and returns once the file's bytes are on the
+  // disk. False if any file operation of this object failed.
+  bool Flush();
+  // Ends the file at the current position: bytes beyond it are gone. False
+  // if any file operation of this object failed.
+  bool Truncate();
+
   // Writes the buffered block and closes the file. Returns false if any file
   // operation of this object failed, so a caller can tell a complete file
   // from a damaged one. The destructor does the same for those who need not.
@@ -35,6 +42,7 @@ class bytefile {
  private:
   void NextBlock();
   bool WriteBlockBack();
+  void WriteBuffered();
   void Note(bool ok) { Failed = Failed || !ok; }
 
   fileio::FileHandle File = fileio::NoFile;

@@ -20,8 +20,13 @@ int32_t Write(FileHandle file, const void* buffer, int32_t count);
 int32_t SeekFromStart(FileHandle file, int32_t offset);
 int32_t CurrentOffset(FileHandle file);
 bool Close(FileHandle file);
+// Returns once the file's bytes are on the disk.
+bool Flush(FileHandle file);
+// Makes the file `size` bytes long.
+bool SetSize(FileHandle file, int32_t size);
 
-// Replaces `to` by `from` in one step, so `to` is never seen half written.
+// Replaces `to` by `from` in one step, so `to` is never seen half written,
+// and returns once the replacement is on the disk.
 bool Replace(const char* from, const char* to);
 bool Remove(const char* name);
 
@@ -30,5 +35,10 @@ bool Remove(const char* name);
 void FailWrites(int okWrites, int failedWrites);
 // Called by each side's Write: true when this write is to fail.
 bool TakeWriteFault();
+// Fault injection for tests: the next `count` replaces fail, as they do while
+// another program holds the old file open. FailReplaces(0) turns it off.
+void FailReplaces(int count);
+// Called by each side's Replace: true when this replace is to fail.
+bool TakeReplaceFault();
 
 }  // namespace fileio

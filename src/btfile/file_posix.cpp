@@ -2,6 +2,8 @@
 #include <stdio.h>
 #include <unistd.h>
 
+#include <string>
+
 #include "btfile/file_layer.h"
 
 namespace fileio {
@@ -43,7 +45,31 @@ int32_t CurrentOffset(FileHandle file) {
 
 bool Close(FileHandle file) { return ::close(static_cast<int>(file)) == 0; }
 
-bool Replace(const char* from, const char* to) { return ::rename(from, to) == 0; }
+bool Flush(FileHandle file) { return ::fsync(static_cast<int>(file)) == 0; }
+
+bool SetSize(FileHandle file, int32_t size) { return ::ftruncate(static_cast<int>(file), size) == 0; }
+
+namespace {
+
+// A rename is on the disk only once its folder is. Some file systems cannot
+// sync a folder; the rename itself has been done all the same.
+void SyncFolderOf(const char* path) {
+  const std::string name(path);
+  const size_t slash = name.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : name.substr(0, slash + 1);
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
+
+bool Replace(const char* from, const char* to) {
+  if (TakeReplaceFault() || ::rename(from, to) != 0) return false;
+  SyncFolderOf(to);
+  return true;
+}
 
 bool Remove(const char* name) { return ::unlink(name) == 0; }
 

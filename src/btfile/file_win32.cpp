@@ -38,7 +38,17 @@ int32_t CurrentOffset(FileHandle file) {
 
 bool Close(FileHandle file) { return CloseHandle(AsHandle(file)) != 0; }
 
-bool Replace(const char* from, const char* to) { return MoveFileExA(from, to, MOVEFILE_REPLACE_EXISTING) != 0; }
+bool Flush(FileHandle file) { return FlushFileBuffers(AsHandle(file)) != 0; }
+
+bool SetSize(FileHandle file, int32_t size) {
+  return SetFilePointer(AsHandle(file), size, nullptr, FILE_BEGIN) != INVALID_SET_FILE_POINTER &&
+         SetEndOfFile(AsHandle(file)) != 0;
+}
+
+bool Replace(const char* from, const char* to) {
+  if (TakeReplaceFault()) return false;
+  return MoveFileExA(from, to, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+}
 
 bool Remove(const char* name) { return DeleteFileA(name) != 0; }
 

@@ -14,15 +14,15 @@ bool TInsertion::ResolveAsWritten(thod& entry, uint8_t piece, uint8_t& promotion
   return false;
 }
 
-// A Cyrillic "с" is the bishop and the c-file alike: the position decides,
-// bishop first.
-bool TInsertion::ResolvePawnReading(thod& entry, uint8_t side, uint8_t& promotion) const {
-  if (!entry.AltPawnFile) return false;
+// A lowercase Cyrillic "с" is the c-file and the bishop alike: the pawn went
+// first, and the bishop, its letter no longer a file, is tried after it.
+bool TInsertion::ResolveAlternative(thod& entry, uint8_t side, uint8_t& promotion) const {
+  if (!entry.AltPiece) return false;
   const uint8_t fromFile = entry.FromFile;
-  uint8_t pawn = pcWhitePawn;
-  RecolourToSide(pawn, entry, side);
-  entry.FromFile = entry.AltPawnFile;
-  if (ResolveAsWritten(entry, pawn, promotion)) return true;
+  uint8_t piece = entry.AltPiece;
+  RecolourToSide(piece, entry, side);
+  entry.FromFile = 0;
+  if (ResolveAsWritten(entry, piece, promotion)) return true;
   entry.FromFile = fromFile;
   return false;
 }
@@ -37,7 +37,7 @@ bool TInsertion::InsertCurrentMove() {
   uint8_t piece = entry.Piece, promotion = entry.Promotion;
   RecolourToSide(piece, entry, side);
   RecolourToSide(promotion, entry, side);
-  if (!ResolveAsWritten(entry, piece, promotion) && !ResolvePawnReading(entry, side, promotion)) {
+  if (!ResolveAsWritten(entry, piece, promotion) && !ResolveAlternative(entry, side, promotion)) {
     view_.Beep();
     return false;
   }

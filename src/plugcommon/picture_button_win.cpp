@@ -13,6 +13,12 @@ void CreateButtonWindow(TButInf& button, const char* caption, const TButtonPlace
 
 void MakePictureButton(TButInf& button, const char* caption, const TButtonPlace& place, HWND parent,
                        HRGN shape, TClickProc onClick, const THostApi& api) {
+  // A host that cannot take the button would neither paint it nor report its
+  // clicks: no window for it.
+  if (!api.HostRegisterButton) {
+    if (shape) DeleteObject(shape);
+    return;
+  }
   button.OnClick = onClick;
   CreateButtonWindow(button, caption, place, parent, shape);
   // The host expects a window to paint and to find its record by.

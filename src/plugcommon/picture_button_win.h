@@ -19,7 +19,8 @@ void CreateButtonWindow(TButInf& button, const char* caption, const TButtonPlace
                         HRGN shape);
 
 // The whole making, with the host's registration last: from then on the host
-// draws the button and calls onClick. Without a window nothing is registered.
+// draws the button and calls onClick. Without a window nothing is registered;
+// a host without the registration entry gets no window (the shape is freed).
 void MakePictureButton(TButInf& button, const char* caption, const TButtonPlace& place, HWND parent,
                        HRGN shape, TClickProc onClick, const THostApi& api);
 

@@ -22,6 +22,7 @@ enum : uint16_t {
 };
 
 constexpr unsigned char Ellipsis = 0x85;
+constexpr unsigned char EnDash = 0x96;
 
 // Cyrillic letters used by the reader (Windows-1251).
 constexpr unsigned char CyrA = 0xC0, CyrE = 0xC5, CyrK = 0xCA, CyrL = 0xCB, CyrO = 0xCE,
@@ -51,7 +52,8 @@ constexpr Tables MakeTables() {
   t.flags[0] |= ccBlank | ccMoveEnd;
   Mark(t, "\t\n\r ", ccBlank | ccMoveEnd);
   Mark(t, "\t\n\r !\"'(,./:;<?[{", ccStop);
-  Mark(t, "),.]}", ccMoveEnd);
+  // A bracket or ";" right after a move opens a side line or comment, as after a blank.
+  Mark(t, "(),.;[]{}", ccMoveEnd);
   Mark(t, "0123456789", ccDigit | ccLetterOrDigit);
   for (int c = 'A'; c <= 'Z'; ++c) t.flags[c] |= ccLetterOrDigit;
   for (int c = 'a'; c <= 'z'; ++c) t.flags[c] |= ccLetterOrDigit;
@@ -71,7 +73,7 @@ constexpr Tables MakeTables() {
   Mark(t, "0Oo", ccCastlingZero);
   MarkBytes(t, {CyrO, Lower(CyrO)}, ccCastlingZero);
   Mark(t, "-", ccCastlingHyphen);
-  MarkBytes(t, {0x96}, ccCastlingHyphen);
+  MarkBytes(t, {EnDash}, ccCastlingHyphen);
 
   for (int f = 0; f < 8; ++f) {
     t.longFile['A' + f] = uint8_t(f + 1);
@@ -107,7 +109,8 @@ constexpr uint8_t LongFileOf(unsigned char c) { return kTables.longFile[c]; }
 constexpr uint8_t ShortFileOf(unsigned char c) { return c == 'B' ? 0 : kTables.longFile[c]; }
 constexpr bool IsContinuation(unsigned char c) { return IsCaptureMark(c) || ShortFileOf(c) != 0; }
 constexpr bool IsLongFormCapture(unsigned char c) { return IsCaptureMark(c) && c != ':'; }
-constexpr bool IsSeparator(unsigned char c) { return c == '-' || IsLongFormCapture(c); }
+// Word processors put the en dash in place of the hyphen.
+constexpr bool IsSeparator(unsigned char c) { return c == '-' || c == EnDash || IsLongFormCapture(c); }
 constexpr uint8_t PromotionOf(unsigned char c) { return kTables.promotion[c]; }
 constexpr bool IsCyrillicS(unsigned char c) { return c == CyrS || c == Lower(CyrS); }
 

@@ -20,6 +20,8 @@ struct Cursor {
       : text(GameText), pos(p), len(TextLength(GameText)) {}
   bool Ended() const { return pos > len; }
   unsigned char Peek() const { return Ended() ? 0 : CharAt(text, pos); }
+  // The character after the one at pos; 0 past the end.
+  unsigned char PeekNext() const { return pos + 1 > len ? 0 : CharAt(text, pos + 1); }
   bool At(unsigned char c) const { return !Ended() && CharAt(text, pos) == c; }
   // The class value of the character at pos (file, rank), stepping over it when non-zero.
   uint8_t Take(uint8_t (*valueOf)(unsigned char)) {
@@ -60,11 +62,11 @@ bool ReadPromotion(Cursor& c, thod& m) {
     if (!TakePromotion(c, m)) return false;
     m.Promotion = PieceOfSide(PromotionOf(ch), m.Side);
     ++c.pos;
-  } else if (ch == '(') {
-    ++c.pos;
-    if (!TakePromotion(c, m) || PromotionOf(c.Peek()) == 0) return false;
-    m.Promotion = PieceOfSide(PromotionOf(c.Peek()), m.Side);
-    ++c.pos;
+  } else if (ch == '(' && IsPawnToLastRank(m) && PromotionOf(c.PeekNext()) != 0) {
+    // Any other "(" opens a side line and ends the move.
+    SettleSide(m);
+    m.Promotion = PieceOfSide(PromotionOf(c.PeekNext()), m.Side);
+    c.pos += 2;
     if (!c.At(')')) return false;
     ++c.pos;
   } else if (ch == '=') {
@@ -167,8 +169,13 @@ bool ReadMoveForms(const std::string& GameText, thod& m, int32_t& pos, uint8_t p
   return false;
 }
 
-// A pawn stays on its file or takes on a neighbouring one.
-bool IsPawnReach(uint8_t fromFile, uint8_t toFile) { return std::abs(fromFile - toFile) <= 1; }
+// The c-pawn reading of a text that starts with the Cyrillic "с": a move on the c-file, or a
+// capture to the b- or d-file. A pawn move that names its file twice ("сс4") is the bishop.
+bool IsCPawnReading(const thod& pawn) {
+  if (pawn.FromFile == 0) return true;
+  const int step = std::abs(pawn.FromFile - pawn.ToFile);
+  return pawn.FromRank ? step <= 1 : step == 1;
+}
 
 bool SameButPieceAndFromFile(const thod& a, const thod& b) {
   return a.FromRank == b.FromRank && a.ToFile == b.ToFile && a.ToRank == b.ToRank &&
@@ -176,24 +183,43 @@ bool SameButPieceAndFromFile(const thod& a, const thod& b) {
          a.EqualMark == b.EqualMark && a.Promotion == b.Promotion && a.Nag == b.Nag;
 }
 
-// Cyrillic "с"/"С" is the bishop and, typed in the Russian layout, the c-file. The bishop
-// reading wins; where the pawn reading fits the same characters it is kept as an alternative
-// for the host's position to decide.
+struct TReading {
+  thod entry;
+  int32_t end = 0;
+  bool read = false;
+};
+
+TReading ReadAs(const std::string& GameText, const thod& before, int32_t pos, uint8_t piece) {
+  TReading r{before, pos, false};
+  r.read = ReadMoveForms(GameText, r.entry, r.end, piece);
+  return r;
+}
+
+// Cyrillic "С" is the bishop. Lowercase "с", typed in the Russian layout, is as often the
+// c-file: its pawn reading comes first, and where the bishop reads the same characters the
+// entry carries the bishop for the host's position to decide. Either letter falls back to the
+// other reading when its own cannot be read at all.
 bool ReadBishopOrCPawn(const std::string& GameText, thod& m, int32_t& pos, int32_t afterLetter) {
-  const thod before = m;
-  int32_t p = afterLetter;
-  if (ReadMoveForms(GameText, m, p, pcWhiteBishop)) {
-    thod pawn = before;
-    int32_t q = pos;
-    if (ReadMoveForms(GameText, pawn, q, pcNone) && q == p && SameButPieceAndFromFile(m, pawn) &&
-        IsPawnReach(pawn.FromFile, pawn.ToFile)) {
-      m.AltPawnFile = pawn.FromFile;
-    }
-    pos = p;
-    return true;
+  const bool upper = CharAt(GameText, pos) == CyrS;
+  TReading pawn = ReadAs(GameText, m, pos, pcNone);
+  pawn.read = pawn.read && IsCPawnReading(pawn.entry);
+  const TReading bishop = ReadAs(GameText, m, afterLetter, pcWhiteBishop);
+  const TReading& first = upper ? bishop : pawn;
+  const TReading& chosen = first.read ? first : upper ? pawn : bishop;
+  if (!chosen.read) return false;
+  m = chosen.entry;
+  pos = chosen.end;
+  if (&chosen == &pawn && !upper && bishop.read && bishop.end == pawn.end &&
+      SameButPieceAndFromFile(bishop.entry, pawn.entry)) {
+    m.AltPiece = bishop.entry.Piece;
   }
-  m = before;
-  return ReadMoveForms(GameText, m, pos, pcNone);
+  return true;
+}
+
+// After a whole square a Cyrillic "С" with no rank behind it is the bishop of a promotion
+// ("e8С"), not the file of a destination.
+bool IsCyrillicSPromotion(const Cursor& c, const thod& m) {
+  return m.FromFile && m.FromRank && IsCyrillicS(c.Peek()) && RankOf(c.PeekNext()) == 0;
 }
 
 }  // namespace
@@ -218,7 +244,7 @@ bool ReadShortMove(const std::string& GameText, thod& m, int32_t& pos) {
   ClearMoveFields(m);
   m.FromFile = c.Take(ShortFileOf);
   m.FromRank = c.Take(RankOf);
-  if (!IsContinuation(c.Peek())) {
+  if (!IsContinuation(c.Peek()) || IsCyrillicSPromotion(c, m)) {
     // What was read is the destination; a square directly followed by a digit is no move.
     m.ToFile = m.FromFile;
     m.ToRank = m.FromRank;
@@ -283,7 +309,6 @@ bool ReadCastling(const std::string& GameText, thod& m, int32_t& pos) {
   m.Capture = m.Promotion = m.Check = m.Mate = m.EqualMark = m.Nag = 0;
   Cursor c(GameText, pos);
   if (!ReadCheckMateEqual(c, m)) return false;
-  // Annotation marks after a castling are read over but not kept.
-  for (int i = 0; i < 2 && (c.At('!') || c.At('?')); ++i) ++pos;
+  ReadNag(c, m);
   return true;
 }

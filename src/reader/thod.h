@@ -27,7 +27,7 @@ struct thod {
   uint8_t EqualMark = 0;     // an "=" not followed by a promotion piece
   uint8_t Promotion = pcNone;
   uint8_t Nag = 0;           // 1 "!", 2 "?", 3 "!!", 4 "??", 5 "!?", 6 "?!"
-  uint8_t AltPawnFile = 0;   // non-zero: or a pawn move from this file (Cyrillic "с" as c-file)
+  uint8_t AltPiece = pcNone; // non-zero: or this piece, the first letter being its letter, not a file
   int32_t StartPos = 0;      // 1-based position in GameText of the first character
   int32_t EndPos = 0;        // 1-based position of the first character after the entry
 };
@@ -42,7 +42,7 @@ inline void ClearEntry(thod& m) {
   m.FromFile = m.FromRank = m.ToFile = m.ToRank = m.Piece = pcNone;
   m.MoveNo = 0;
   m.Side = sdNone;
-  m.Capture = m.Mate = m.Check = m.EqualMark = m.Promotion = m.Nag = m.AltPawnFile = 0;
+  m.Capture = m.Mate = m.Check = m.EqualMark = m.Promotion = m.Nag = m.AltPiece = 0;
   m.StartPos = m.EndPos = 0;
 }
 

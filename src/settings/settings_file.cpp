@@ -47,26 +47,40 @@ void CentreOnWorkArea(TWindowPlace& place) {
   place.Top = static_cast<int32_t>((int64_t{area.Bottom} - place.Height) / 2);
 }
 
-// For a folder where no new file can be made but the old one can be written.
+// The new bytes go to a temporary file beside the old one, which is replaced
+// only once they all reached the disk: a failed write loses nothing.
+bool ReplaceWithNewFile(const std::string& target, const TWindowPlace& place, TCommentPolicy policy) {
+  const std::string temp = target + ".tmp";
+  bytefile file(temp.c_str(), false);
+  if (file.IoFailed()) return false;
+  WriteSettings(file, place, policy);
+  file.Flush();
+  if (file.Close() && fileio::Replace(temp.c_str(), target.c_str())) return true;
+  fileio::Remove(temp.c_str());
+  return false;
+}
+
+// For a folder where no new file can be made, or an old file that another
+// program holds open, as long as the old file itself can be written. Cut to
+// the new length: a longer old file keeps nothing of its own.
 bool RewriteInPlace(const std::string& target, const TWindowPlace& place, TCommentPolicy policy) {
   const auto file = OpenExisting(target);
   if (!file) return false;
   WriteSettings(*file, place, policy);
+  file->Truncate();
+  file->Flush();
   return file->Close();
 }
 
-// The new bytes go to a temporary file beside the old one, which is replaced
-// only once they all reached the disk: a failed write loses nothing.
 bool SaveInFolder(const std::string& folder, const TWindowPlace& place, TCommentPolicy policy) {
   if (folder.empty()) return false;
   const std::string target = folder + SettingsFileName;
-  const std::string temp = target + ".tmp";
-  bytefile file(temp.c_str(), false);
-  if (file.IoFailed()) return RewriteInPlace(target, place, policy);
-  WriteSettings(file, place, policy);
-  if (file.Close() && fileio::Replace(temp.c_str(), target.c_str())) return true;
-  fileio::Remove(temp.c_str());
-  return false;
+  return ReplaceWithNewFile(target, place, policy) || RewriteInPlace(target, place, policy);
+}
+
+// A file there is what the next load reads first.
+bool HasSettingsFile(const std::string& folder) {
+  return !folder.empty() && OpenExisting(folder + SettingsFileName) != nullptr;
 }
 
 }  // namespace
@@ -91,7 +105,10 @@ void PlaceDecisionWindow(TWindowPlace& place, TCommentPolicy& policy) {
 
 bool SaveSettings(const TWindowPlace& place, TCommentPolicy policy) {
   if (place.Left == NotPlaced) return false;  // never loaded: nothing worth keeping
-  if (SaveInFolder(GetHostFolder(), place, policy)) return true;
+  const std::string hostFolder = GetHostFolder();
+  if (SaveInFolder(hostFolder, place, policy)) return true;
+  // A copy in the profile would never be read while the old one stands first.
+  if (HasSettingsFile(hostFolder)) return false;
   const std::string profileFolder = ProfileSettingsFolder();
   if (profileFolder.empty()) return false;
   SettingsSystem().MakeFolder(profileFolder.substr(0, profileFolder.size() - 1));

@@ -29,5 +29,7 @@ void PlaceDecisionWindow(TWindowPlace& place, TCommentPolicy& policy);
 
 // Writes place and policy to the first folder that takes them, unless the
 // window was never placed. An old file is replaced only by a completely
-// written new one. False when nothing was written.
+// written new one, or else rewritten where it is; the profile folder is used
+// only when the host folder keeps no file that a load would read first.
+// False when the next load would not read the values.
 bool SaveSettings(const TWindowPlace& place, TCommentPolicy policy);

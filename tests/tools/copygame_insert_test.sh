@@ -51,6 +51,33 @@ for twin in cyrillic_layout latin_twin; do
   [ ! -s "$work/err" ] || { fail "real game $twin: moves rejected"; cat "$work/err"; }
 done
 
+# Russian "с": lowercase is the c-file first, the bishop when the host rejects the pawn;
+# uppercase is the bishop alone, and a bishop the host rejects is reported like any move.
+cyrillic() { printf '%s' "$1" | iconv -f utf-8 -t cp1251 > "$work/$2"; }
+cyrillic '1. c4 e6 2. g3 d5 3. Bg2 Nf6 4. Nc3 c6 5. схd5 exd5 6. d4 Сe7 7. Сg5' c_file.txt
+expect_pgn "lowercase с: the pawn before the bishop" \
+  "1. c4 e6 2. g3 d5 3. Bg2 Nf6 4. Nc3 c6 5. cxd5 exd5 6. d4 Be7 7. Bg5 *" "$work/c_file.txt"
+[ ! -s "$work/err" ] || { fail "lowercase с: moves rejected"; cat "$work/err"; }
+cyrillic '1. b3 d5 2. Bb2 d4 3. схd4' c_bishop.txt
+expect_pgn "lowercase с: the bishop after the pawn" "1. b3 d5 2. Bb2 d4 3. Bxd4 *" "$work/c_bishop.txt"
+cyrillic '1. c3 d5 2. Nf3 d4 3. Сd4 Nc6' c_upper.txt
+expect_pgn "uppercase С: never the pawn" "1. c3 d5 2. Nf3 d4 *" "$work/c_upper.txt"
+printf 'entry 4 "3. Сd4": rejected, skipped\nentry 5 "Nc6": rejected, skipped\n' > "$work/err.expected"
+diff -u "$work/err.expected" "$work/err" || fail "uppercase С rejected as any move"
+cyrillic '1. d4 Сс5' c_twice.txt
+expect_pgn "a pawn move names its file once" "1. d4 *" "$work/c_twice.txt"
+
+# A bracket or ";" right after a move; the long form with the en dash; castling marks.
+printf '1.e4{best by test} e5 2.Nf3[%%clk 0:01:02] Nc6;x\n3.Bb5(3.Bc4)' > "$work/brackets.txt"
+expect_pgn "brackets end a move" "1. e4 {best by test} e5 2. Nf3 {%clk 0:01:02} Nc6 {;x} 3. Bb5 (3. Bc4) *" \
+  --policy add "$work/brackets.txt"
+cyrillic '1. e2–e4 e7–e5 2. Ng1–f3 Nb8–c6' en_dash.txt
+expect_pgn "en dash in the long form" "1. e4 e5 2. Nf3 Nc6 *" "$work/en_dash.txt"
+[ ! -s "$work/err" ] || { fail "en dash: moves rejected"; cat "$work/err"; }
+printf '1. e4 e5 2. Nf3 Nc6 3. Bc4 Bc5 4. O-O! d6 5. d3 Bg4 6. Nc3 Qd7 7. h3 O-O-O?! 8. hxg4' > "$work/castling.txt"
+expect_pgn "castling keeps its mark" \
+  '1. e4 e5 2. Nf3 Nc6 3. Bc4 Bc5 4. O-O $1 d6 5. d3 Bg4 6. Nc3 Qd7 7. h3 O-O-O $6 8. hxg4 *' "$work/castling.txt"
+
 # A move the host rejects is reported and skipped; the walk goes on.
 printf '1.e4 e5 2.Ke5 2.Nf3 Nc6' > "$work/rejected.txt"
 expect_pgn "rejected move skipped" "1. e4 e5 2. Nf3 Nc6 *" "$work/rejected.txt"

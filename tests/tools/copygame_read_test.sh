@@ -23,12 +23,12 @@ expect_same "one line per entry" "$work/lines.expected" "$work/lines.actual"
 
 cat > "$work/json.expected" <<'OUT'
 [
- {"Kind":0,"Text":"1.e4","FromFile":0,"FromRank":0,"ToFile":5,"ToRank":4,"Piece":1,"MoveNo":1,"Side":1,"Capture":0,"Mate":0,"Check":0,"EqualMark":0,"Promotion":0,"Nag":0,"AltPawnFile":0,"StartPos":1,"EndPos":6},
- {"Kind":0,"Text":"e5","FromFile":0,"FromRank":0,"ToFile":5,"ToRank":5,"Piece":1,"MoveNo":0,"Side":0,"Capture":0,"Mate":0,"Check":0,"EqualMark":0,"Promotion":0,"Nag":0,"AltPawnFile":0,"StartPos":6,"EndPos":9},
- {"Kind":0,"Text":"2.Nf3","FromFile":0,"FromRank":0,"ToFile":6,"ToRank":3,"Piece":2,"MoveNo":2,"Side":1,"Capture":0,"Mate":0,"Check":0,"EqualMark":0,"Promotion":0,"Nag":0,"AltPawnFile":0,"StartPos":9,"EndPos":15},
- {"Kind":1,"Text":"{good} ","FromFile":0,"FromRank":0,"ToFile":0,"ToRank":0,"Piece":0,"MoveNo":0,"Side":0,"Capture":0,"Mate":0,"Check":0,"EqualMark":0,"Promotion":0,"Nag":0,"AltPawnFile":0,"StartPos":15,"EndPos":22},
- {"Kind":0,"Text":"Nc6","FromFile":0,"FromRank":0,"ToFile":3,"ToRank":6,"Piece":2,"MoveNo":0,"Side":0,"Capture":0,"Mate":0,"Check":0,"EqualMark":0,"Promotion":0,"Nag":0,"AltPawnFile":0,"StartPos":22,"EndPos":26},
- {"Kind":2,"Text":"1-0","FromFile":0,"FromRank":0,"ToFile":0,"ToRank":0,"Piece":0,"MoveNo":0,"Side":0,"Capture":0,"Mate":0,"Check":0,"EqualMark":0,"Promotion":0,"Nag":0,"AltPawnFile":0,"StartPos":26,"EndPos":30}
+ {"Kind":0,"Text":"1.e4","FromFile":0,"FromRank":0,"ToFile":5,"ToRank":4,"Piece":1,"MoveNo":1,"Side":1,"Capture":0,"Mate":0,"Check":0,"EqualMark":0,"Promotion":0,"Nag":0,"AltPiece":0,"StartPos":1,"EndPos":6},
+ {"Kind":0,"Text":"e5","FromFile":0,"FromRank":0,"ToFile":5,"ToRank":5,"Piece":1,"MoveNo":0,"Side":0,"Capture":0,"Mate":0,"Check":0,"EqualMark":0,"Promotion":0,"Nag":0,"AltPiece":0,"StartPos":6,"EndPos":9},
+ {"Kind":0,"Text":"2.Nf3","FromFile":0,"FromRank":0,"ToFile":6,"ToRank":3,"Piece":2,"MoveNo":2,"Side":1,"Capture":0,"Mate":0,"Check":0,"EqualMark":0,"Promotion":0,"Nag":0,"AltPiece":0,"StartPos":9,"EndPos":15},
+ {"Kind":1,"Text":"{good} ","FromFile":0,"FromRank":0,"ToFile":0,"ToRank":0,"Piece":0,"MoveNo":0,"Side":0,"Capture":0,"Mate":0,"Check":0,"EqualMark":0,"Promotion":0,"Nag":0,"AltPiece":0,"StartPos":15,"EndPos":22},
+ {"Kind":0,"Text":"Nc6","FromFile":0,"FromRank":0,"ToFile":3,"ToRank":6,"Piece":2,"MoveNo":0,"Side":0,"Capture":0,"Mate":0,"Check":0,"EqualMark":0,"Promotion":0,"Nag":0,"AltPiece":0,"StartPos":22,"EndPos":26},
+ {"Kind":2,"Text":"1-0","FromFile":0,"FromRank":0,"ToFile":0,"ToRank":0,"Piece":0,"MoveNo":0,"Side":0,"Capture":0,"Mate":0,"Check":0,"EqualMark":0,"Promotion":0,"Nag":0,"AltPiece":0,"StartPos":26,"EndPos":30}
 ]
 OUT
 "$tool" --json "$here/overview_game.txt" > "$work/json.actual" || fail "json: exit status $?"
@@ -47,29 +47,19 @@ done
 grep -q '^3 move 40 46 no=2 side=white piece=N from=- to=f3 .* "2.¤f3"$' "$work/utf8.out" ||
   grep -q '"Text":"2.¤f3"' "$work/utf8.out" || fail "figurine knight read as a knight move"
 "$tool" "$here/russian_game_utf8.txt" > "$work/utf8.lines"
-grep -q 'no=12 side=white piece=B from=- to=b5 promo=- nag=0 flags=x alt=c "12.схb5"' "$work/utf8.lines" ||
-  fail "c-file pawn reading shown"
+grep -q 'no=12 side=white piece=P from=c to=b5 promo=- nag=0 flags=x alt=B "12.схb5"' "$work/utf8.lines" ||
+  fail "c-file capture shown with its bishop alternative"
 [ "$(grep -c ' move ' "$work/utf8.lines")" = 43 ] || fail "43 moves in the Russian game"
 
 # Typed in the Russian layout, a game reads as its Latin twin: entry by entry the same fields
-# (the text aside), or, where a Cyrillic "с" was both bishop and c-file, its pawn reading.
+# (the text aside, and the bishop alternative a lowercase "с" may carry).
 "$tool" "$here/cyrillic_layout_games.txt" | sed -E 's/ "[^"]*"$//' > "$work/cyrillic.fields"
 "$tool" "$here/latin_twin_games.txt" | sed -E 's/ "[^"]*"$//' > "$work/latin.fields"
-paste -d '\n' "$work/cyrillic.fields" "$work/latin.fields" | awk '
-  NR % 2 == 1 { cyr = $0; next }
-  {
-    direct = cyr; sub(/ alt=c$/, " alt=-", direct)
-    pawn = cyr
-    if (pawn ~ / alt=c$/) {
-      sub(/ alt=c$/, " alt=-", pawn); sub(/piece=B from=-/, "piece=P from=c", pawn); sub(/piece=b from=-/, "piece=p from=c", pawn)
-    }
-    if (direct != $0 && pawn != $0) { print "entry differs:\n  " cyr "\n  " $0; bad = 1 }
-  }
-  END { exit bad }' || fail "Cyrillic-layout games read as their Latin twins"
-[ "$(wc -l < "$work/cyrillic.fields")" = "$(wc -l < "$work/latin.fields")" ] || fail "twin entry counts differ"
+sed -E 's/ alt=[Bb]$/ alt=-/' "$work/cyrillic.fields" > "$work/cyrillic.direct"
+expect_same "Cyrillic-layout games read as their Latin twins" "$work/latin.fields" "$work/cyrillic.direct"
 [ "$(grep -c ' move ' "$work/latin.fields")" = 49 ] || fail "49 moves in the twin games"
-grep -q 'piece=B from=- to=b5 promo=- nag=0 flags=x alt=c$' "$work/cyrillic.fields" ||
-  fail "c-file capture kept as bishop move with pawn reading"
+grep -q 'piece=P from=c to=b5 promo=- nag=0 flags=x alt=B$' "$work/cyrillic.fields" ||
+  fail "c-file capture kept as pawn move with the bishop as alternative"
 
 # Forcing Windows-1251 on UTF-8 bytes gives other letters: the override is obeyed.
 "$tool" --encoding cp1251 "$here/russian_game_utf8.txt" > "$work/wrong.out"

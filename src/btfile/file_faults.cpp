@@ -4,6 +4,7 @@ namespace fileio {
 namespace {
 int OkWritesLeft = 0;
 int FailedWritesLeft = 0;
+int FailedReplacesLeft = 0;
 }  // namespace
 
 void FailWrites(int okWrites, int failedWrites) {
@@ -18,6 +19,14 @@ bool TakeWriteFault() {
     return false;
   }
   --FailedWritesLeft;
+  return true;
+}
+
+void FailReplaces(int count) { FailedReplacesLeft = count; }
+
+bool TakeReplaceFault() {
+  if (FailedReplacesLeft <= 0) return false;
+  --FailedReplacesLeft;
   return true;
 }
 
