@@ -21,3 +21,9 @@ while read -r name; do
     exit 1
   fi
 done < <(awk '/DLL Name:/{print $3}' <<<"$dump")
+
+# Test doubles belong to the test builds: the product carries none of them.
+if grep -aqE 'FaultyFiles|FailWrites|FailReplaces|WriteFault|ReplaceFault' "$dll"; then
+  echo "check_dll: $dll carries a test hook" >&2
+  exit 1
+fi

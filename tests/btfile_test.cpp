@@ -5,13 +5,14 @@
 #include <string>
 
 #include "btfile/bytefile.h"
+#include "faulty_files.h"
 #include "temp_folder.h"
 
 namespace {
 
 class ByteFileTest : public ::testing::Test {
  protected:
-  void TearDown() override { fileio::FailWrites(0, 0); }
+  TFaultyFiles files;
 
   std::string Name(const char* name = "data.bin") const { return folder.File(name); }
 
@@ -58,7 +59,7 @@ TEST_F(ByteFileTest, FailedWriteBeforeTruncateIsReported) {
   WriteAll(Name(), Pattern(40));
   bytefile f(Name().c_str(), true);
   f.WriteInt(-1);
-  fileio::FailWrites(0, 1);
+  files.FailWrites(0, 1);
   EXPECT_FALSE(f.Truncate());
   EXPECT_FALSE(f.Close());
 }
@@ -140,7 +141,7 @@ TEST_F(ByteFileTest, ReadsAcrossBlocks) {
 TEST_F(ByteFileTest, ReadingAndClosingWritesNothing) {
   const Bytes data = Pattern(5000);
   WriteAll(Name(), data);
-  fileio::FailWrites(0, 1000);  // any write attempt would show as a failure
+  files.FailWrites(0, 1000);  // any write attempt would show as a failure
   bytefile f(Name().c_str(), true);
   for (size_t i = 0; i < data.size(); ++i) f.ReadByte();
   EXPECT_TRUE(f.Close());
@@ -149,7 +150,7 @@ TEST_F(ByteFileTest, ReadingAndClosingWritesNothing) {
 
 TEST_F(ByteFileTest, WritingTheBytesAlreadyThereWritesNothing) {
   WriteAll(Name(), {0, 0, 1, 0x90});
-  fileio::FailWrites(0, 1000);
+  files.FailWrites(0, 1000);
   bytefile f(Name().c_str(), true);
   f.WriteInt(400);
   EXPECT_TRUE(f.Close());
@@ -193,7 +194,7 @@ TEST_F(ByteFileTest, WritingAfterReadingPastTheEndAppendsAtTheEnd) {
 
 TEST_F(ByteFileTest, BlockWriteIsRetriedAfterFailures) {
   const Bytes data = Pattern(2049);
-  fileio::FailWrites(0, 4);
+  files.FailWrites(0, 4);
   bytefile f(Name().c_str(), false);
   for (uint8_t b : data) f.WriteByte(b);
   EXPECT_TRUE(f.Close());
@@ -201,7 +202,7 @@ TEST_F(ByteFileTest, BlockWriteIsRetriedAfterFailures) {
 }
 
 TEST_F(ByteFileTest, BlockGivenUpAfterFiveFailuresIsReported) {
-  fileio::FailWrites(0, 5);
+  files.FailWrites(0, 5);
   bytefile f(Name().c_str(), false);
   for (uint8_t b : Pattern(2049)) f.WriteByte(b);
   EXPECT_TRUE(f.IoFailed());
@@ -209,7 +210,7 @@ TEST_F(ByteFileTest, BlockGivenUpAfterFiveFailuresIsReported) {
 }
 
 TEST_F(ByteFileTest, FailedFinalWriteIsReported) {
-  fileio::FailWrites(0, 1);
+  files.FailWrites(0, 1);
   bytefile f(Name().c_str(), false);
   f.WriteInt(400);
   EXPECT_FALSE(f.IoFailed());  // nothing reached the file yet

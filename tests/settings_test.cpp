@@ -10,7 +10,7 @@
 #include <windows.h>
 #endif
 
-#include "btfile/file_layer.h"
+#include "faulty_files.h"
 #include "settings/settings_file.h"
 #include "settings/settings_system.h"
 #include "temp_folder.h"
@@ -100,8 +100,6 @@ class SettingsTest : public ::testing::Test {
   }
   void TearDown() override {
     UseSettingsSystem(nullptr);
-    fileio::FailWrites(0, 0);
-    fileio::FailReplaces(0);
   }
 
   std::string HostFile() const { return system.Host + SettingsFileName; }
@@ -124,6 +122,7 @@ class SettingsTest : public ::testing::Test {
 
   TempFolder root;
   FakeSystem system;
+  TFaultyFiles files;
 };
 
 TEST_F(SettingsTest, WithoutFileTheWindowIsCentredOnTheWorkAreasFarEdges) {
@@ -283,7 +282,7 @@ TEST_F(SettingsTest, PlaceOnNoMonitorIsCentredKeepingSizeAndPolicy) {
 
 TEST_F(SettingsTest, FailedWriteLeavesThePreviousFileWhole) {
   WriteAll(HostFile(), ExampleBytes);
-  fileio::FailWrites(0, 1000);
+  files.FailWrites(0, 1000);
   EXPECT_FALSE(SaveSettings({1, 2, 500, 500}, cpAdd));
   EXPECT_EQ(ReadAll(HostFile()), ExampleBytes);
   EXPECT_FALSE(fs::exists(HostFile() + ".tmp"));
@@ -299,18 +298,18 @@ TEST_F(SettingsTest, OldFileThatCannotBeReplacedIsRewrittenInPlace) {
   const std::string temp = HostFile() + ".tmp";
   const struct {
     const char* name;
-    void (*arrange)(const std::string& temp);
+    void (*arrange)(TFaultyFiles& files, const std::string& temp);
   } cases[] = {
-      {"replace fails", [](const std::string&) { fileio::FailReplaces(1); }},
-      {"no temporary file can be made", [](const std::string& t) { fs::create_directory(t); }},
-      {"temporary file not written", [](const std::string&) { fileio::FailWrites(0, 1); }},
+      {"replace fails", [](TFaultyFiles& f, const std::string&) { f.FailReplaces(1); }},
+      {"no temporary file can be made", [](TFaultyFiles&, const std::string& t) { fs::create_directory(t); }},
+      {"temporary file not written", [](TFaultyFiles& f, const std::string&) { f.FailWrites(0, 1); }},
   };
   const TWindowPlace saved{-7, 2, 500, 600};
   for (const auto& c : cases) {
     Bytes old = Encode(ExamplePlace, cpSkip);
     old.resize(40, 0x55);
     WriteAll(HostFile(), old);
-    c.arrange(temp);
+    c.arrange(files, temp);
     ASSERT_TRUE(SaveSettings(saved, cpAdd)) << c.name;
     EXPECT_EQ(ReadAll(HostFile()), Encode(saved, cpAdd)) << c.name;
     EXPECT_FALSE(fs::is_regular_file(temp)) << c.name;
@@ -318,8 +317,8 @@ TEST_F(SettingsTest, OldFileThatCannotBeReplacedIsRewrittenInPlace) {
     const Loaded run = FirstRun();
     EXPECT_EQ(run.Place, saved) << c.name;
     EXPECT_EQ(run.Policy, cpAdd) << c.name;
-    fileio::FailWrites(0, 0);
-    fileio::FailReplaces(0);
+    files.FailWrites(0, 0);
+    files.FailReplaces(0);
     fs::remove_all(temp);
   }
 }
@@ -328,8 +327,8 @@ TEST_F(SettingsTest, OldFileThatCannotBeReplacedIsRewrittenInPlace) {
 // the save says so instead.
 TEST_F(SettingsTest, OldFileThatCanNeitherBeReplacedNorRewrittenIsReportedUnsaved) {
   WriteAll(HostFile(), ExampleBytes);
-  fileio::FailReplaces(1);
-  fileio::FailWrites(1, 1);  // the temporary file is written, the old one is not
+  files.FailReplaces(1);
+  files.FailWrites(1, 1);  // the temporary file is written, the old one is not
   EXPECT_FALSE(SaveSettings({1, 2, 500, 500}, cpAdd));
   EXPECT_EQ(ReadAll(HostFile()), ExampleBytes);
   EXPECT_FALSE(fs::exists(HostFile() + ".tmp"));

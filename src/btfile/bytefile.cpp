@@ -5,10 +5,10 @@ constexpr int WriteAttempts = 5;
 }
 
 bytefile::bytefile(const char* fileName, bool forReading) {
-  File = fileio::Open(fileName, !forReading);
+  File = fileio::FileLayer().Open(fileName, !forReading);
   Note(File != fileio::NoFile);
   if (forReading && File != fileio::NoFile) {
-    const int32_t got = fileio::Read(File, Buffer, BlockSize);
+    const int32_t got = fileio::FileLayer().Read(File, Buffer, BlockSize);
     Note(got >= 0);
     Count = got > 0 ? got : 0;
   }
@@ -24,7 +24,7 @@ void bytefile::WriteBuffered() {
 bool bytefile::Flush() {
   if (File == fileio::NoFile) return !Failed;
   WriteBuffered();
-  Note(fileio::Flush(File));
+  Note(fileio::FileLayer().Flush(File));
   return !Failed;
 }
 
@@ -33,21 +33,21 @@ bool bytefile::Truncate() {
   // Bytes of the block past the position would come back with the next write.
   if (Count > Pos) Count = Pos;
   WriteBuffered();
-  Note(fileio::SetSize(File, Position));
+  Note(fileio::FileLayer().SetSize(File, Position));
   return !Failed;
 }
 
 bool bytefile::Close() {
   if (File == fileio::NoFile) return !Failed;
   WriteBuffered();
-  Note(fileio::Close(File));
+  Note(fileio::FileLayer().Close(File));
   File = fileio::NoFile;
   return !Failed;
 }
 
 bool bytefile::WriteBlockBack() {
   const int32_t blockStart = Position - Pos;
-  return fileio::SeekFromStart(File, blockStart) == blockStart && fileio::Write(File, Buffer, Count) == Count;
+  return fileio::FileLayer().SeekFromStart(File, blockStart) == blockStart && fileio::FileLayer().Write(File, Buffer, Count) == Count;
 }
 
 void bytefile::NextBlock() {
@@ -61,11 +61,11 @@ void bytefile::NextBlock() {
     for (int attempt = 0; attempt < WriteAttempts && !written; ++attempt) written = WriteBlockBack();
     Note(written);
   }
-  const int32_t at = fileio::CurrentOffset(File);
+  const int32_t at = fileio::FileLayer().CurrentOffset(File);
   Note(at >= 0);
   if (at >= 0) Position = at;
   // Bytes past what this read delivers keep their old values.
-  const int32_t got = fileio::Read(File, Buffer, BlockSize);
+  const int32_t got = fileio::FileLayer().Read(File, Buffer, BlockSize);
   Note(got >= 0);
   Count = got > 0 ? got : 0;
   Pos = 0;

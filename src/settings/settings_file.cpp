@@ -55,8 +55,8 @@ bool ReplaceWithNewFile(const std::string& target, const TWindowPlace& place, TC
   if (file.IoFailed()) return false;
   WriteSettings(file, place, policy);
   file.Flush();
-  if (file.Close() && fileio::Replace(temp.c_str(), target.c_str())) return true;
-  fileio::Remove(temp.c_str());
+  if (file.Close() && fileio::FileLayer().Replace(temp.c_str(), target.c_str())) return true;
+  fileio::FileLayer().Remove(temp.c_str());
   return false;
 }
 
