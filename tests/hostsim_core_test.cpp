@@ -654,13 +654,15 @@ TEST(Pgn, WritesSideLinesNestedThousandsDeep) {
   std::string pgn;
   for (int d = 0; d < depth; ++d) {
     const std::string number = std::to_string(d / 2 + 1);
-    pgn += d % 2 ? std::string(beside[d % 4]) + " (" + number + "... " : number + ". " + beside[d % 4] + " (" + number + ". ";
+    const std::string side = beside[d % 4];
+    pgn += d % 2 ? side + " (" + number + "... " : number + ". " + side + " (" + number + ". ";
     pgn += std::string(line[d % 4]) + " ";
   }
   pgn += std::string(depth, ')') + " *";
   Load(pgn);
   const std::string written = Movetext();
-  const std::string start = "1. Nh3 (1. Nf3 Nh6 (1... Nf6 2. Nh4 (2. Ng1", end = "6000... Ng8" + std::string(depth, ')') + " *";
+  const std::string start = "1. Nh3 (1. Nf3 Nh6 (1... Nf6 2. Nh4 (2. Ng1";
+  const std::string end = "6000... Ng8" + std::string(depth, ')') + " *";
   EXPECT_EQ(written.substr(0, start.size()), start);
   EXPECT_EQ(written.substr(written.size() - end.size()), end);
   Load(WritePgnExport(SimGame(), {}));

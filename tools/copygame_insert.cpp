@@ -111,14 +111,16 @@ bool IsResult(const std::string& text) { return text == "1-0" || text == "0-1" |
 
 // The start game's tags are the output's until the text's own replace them; its result
 // stands while the text adds no main-line move.
-bool LoadStartGame(const std::string& path, std::vector<PgnTag>& tags, TextResult& result, std::string& error) {
+bool LoadStartGame(const std::string& path, std::vector<PgnTag>& tags, TextResult& result,
+                   std::string& error) {
   std::string pgn, note;
   if (!LoadGameTextFile(path, TTextEncoding::Guess, pgn, note, error)) return false;
   ShowNote(note);
   pgn.pop_back();  // the NUL a game text carries
   std::string where;
   if (!hostsim::LoadSimGamePgn(pgn, &where)) {
-    error = ShownFileName(path) + ": not a game the host can start from: " + EscapeForMessage(Cp1251ToUtf8(where));
+    error = ShownFileName(path) + ": not a game the host can start from: " +
+            EscapeForMessage(Cp1251ToUtf8(where));
     return false;
   }
   tags = ReadTagHeader(pgn).Tags;
@@ -169,7 +171,8 @@ void Walk(const std::vector<int32_t>& choices, TextResult& result) {
 std::vector<PgnTag> OutputTags(std::vector<PgnTag> tags, const TextResult& result) {
   tags.erase(std::remove_if(tags.begin(), tags.end(), [](const PgnTag& t) { return t.Name == "Result"; }),
              tags.end());
-  if (!result.Text.empty() && result.MainLineLength == MainLineLength()) tags.push_back({"Result", result.Text});
+  if (!result.Text.empty() && result.MainLineLength == MainLineLength())
+    tags.push_back({"Result", result.Text});
   return tags;
 }
 

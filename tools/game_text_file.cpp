@@ -74,10 +74,11 @@ bool LoadGameTextFile(const std::string& path, TTextEncoding encoding, std::stri
   BoundedRead read{{}, encoding};
   if (!ReadBounded(file.get(), read))
     return error = "cannot read " + ShownFileName(path) + ": " + std::strerror(errno), false;
-  if (read.NulAt == std::string::npos && read.Bytes.size() > MaxGameFileBytes) return error = TooLarge(path), false;
-  if (read.NulAt != std::string::npos) {
-    note = ShownFileName(path) + ": the text ends at the NUL character at byte " + std::to_string(read.NulAt) +
-           "; the rest is not read";
+  const bool endsAtNul = read.NulAt != std::string::npos;
+  if (!endsAtNul && read.Bytes.size() > MaxGameFileBytes) return error = TooLarge(path), false;
+  if (endsAtNul) {
+    note = ShownFileName(path) + ": the text ends at the NUL character at byte " +
+           std::to_string(read.NulAt) + "; the rest is not read";
     read.Bytes.resize(read.NulAt);
   }
   gameText = DecodeGameText(read.Bytes, read.Form);

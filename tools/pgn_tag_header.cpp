@@ -40,7 +40,8 @@ class TagPairScanner {
       char c = text_[at_];
       if (c == '"') return ++at_, true;
       if (c == '\r' || c == '\n') return false;
-      if (c == '\\' && at_ + 1 < text_.size() && (text_[at_ + 1] == '"' || text_[at_ + 1] == '\\')) c = text_[++at_];
+      const bool escape = c == '\\' && at_ + 1 < text_.size() && (text_[at_ + 1] == '"' || text_[at_ + 1] == '\\');
+      if (escape) c = text_[++at_];
       value += c;
     }
     return false;

@@ -194,7 +194,8 @@ std::string WritePgnExport(const GameTree& tree, const std::vector<PgnTag>& tags
   std::string out;
   for (const std::string name : kRoster) {
     const PgnTag* given = FindTag(tags, name);
-    out += TagLine(name, name == "Result" ? result : given ? given->Value : name == "Date" ? "????.??.??" : "?");
+    const std::string unknown = name == "Date" ? "????.??.??" : "?";
+    out += TagLine(name, name == "Result" ? result : given ? given->Value : unknown);
   }
   out += SetUpTags(tree);
   for (const PgnTag& tag : tags) {
