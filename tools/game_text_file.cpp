@@ -9,6 +9,7 @@
 #include <cstring>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "reader/game_text.h"
 
@@ -36,27 +37,38 @@ bool TooLargeBySize(std::FILE* file) {
          uint64_t(info.st_size) > MaxGameFileBytes;
 }
 
-// Reads up to the first NUL character or one byte past the limit. `form` is the encoding,
+// Doubling, yet never past the limit: a pipe read to the limit takes that much memory, not
+// twice as much (a vector, as a string's reserve would double anyway).
+void GrowWithinLimit(std::vector<char>& bytes, size_t size) {
+  if (bytes.capacity() < size) bytes.reserve(std::min(std::max(2 * bytes.capacity(), size), MaxGameFileBytes));
+}
+
+// Reads up to the first NUL character or the limit, and tells whether more would follow. `form` is the encoding,
 // or for a guess the UTF-16 form the first chunk shows (the NUL is a code unit there).
 struct BoundedRead {
-  std::string Bytes;
+  std::vector<char> Bytes;
   TTextEncoding Form;
   size_t NulAt = std::string::npos;
+  bool BeyondLimit = false;
 };
 
 bool ReadBounded(std::FILE* file, BoundedRead& read) {
   for (;;) {
     const size_t old = read.Bytes.size();
-    const size_t want = std::min(kChunkBytes, MaxGameFileBytes + 1 - old);
+    const size_t want = std::min(kChunkBytes, MaxGameFileBytes - old);
+    GrowWithinLimit(read.Bytes, old + want);
     read.Bytes.resize(old + want);
     const size_t got = std::fread(&read.Bytes[old], 1, want, file);
     read.Bytes.resize(old + got);
-    if (old == 0 && read.Form == TTextEncoding::Guess) read.Form = GuessUtf16(read.Bytes);
+    if (old == 0 && read.Form == TTextEncoding::Guess) read.Form = GuessUtf16({read.Bytes.data(), got});
     const size_t from = old & ~size_t(1);  // code units start at even offsets
-    const size_t nul = FindNulCharacter(std::string_view(read.Bytes).substr(from), read.Form);
+    const std::string_view added(read.Bytes.data() + from, read.Bytes.size() - from);
+    const size_t nul = FindNulCharacter(added, read.Form);
     if (nul != std::string::npos) read.NulAt = from + nul;
-    if (read.NulAt != std::string::npos || got < want || read.Bytes.size() > MaxGameFileBytes) break;
+    if (read.NulAt != std::string::npos || got < want || read.Bytes.size() == MaxGameFileBytes) break;
   }
+  read.BeyondLimit = read.NulAt == std::string::npos && read.Bytes.size() == MaxGameFileBytes &&
+                     std::fgetc(file) != EOF;
   return !std::ferror(file);
 }
 
@@ -74,14 +86,13 @@ bool LoadGameTextFile(const std::string& path, TTextEncoding encoding, std::stri
   BoundedRead read{{}, encoding};
   if (!ReadBounded(file.get(), read))
     return error = "cannot read " + ShownFileName(path) + ": " + std::strerror(errno), false;
-  const bool endsAtNul = read.NulAt != std::string::npos;
-  if (!endsAtNul && read.Bytes.size() > MaxGameFileBytes) return error = TooLarge(path), false;
-  if (endsAtNul) {
+  if (read.BeyondLimit) return error = TooLarge(path), false;
+  if (read.NulAt != std::string::npos) {
     note = ShownFileName(path) + ": the text ends at the NUL character at byte " +
            std::to_string(read.NulAt) + "; the rest is not read";
     read.Bytes.resize(read.NulAt);
   }
-  gameText = DecodeGameText(read.Bytes, read.Form);
+  gameText = DecodeGameText({read.Bytes.data(), read.Bytes.size()}, read.Form);
   gameText += '\0';
   return true;
 }
