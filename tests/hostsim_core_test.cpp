@@ -586,6 +586,89 @@ TEST(Pgn, ReaderTakesTheFormsGamesAreWrittenIn) {
   EXPECT_EQ(HostInSideLine(), 0);
 }
 
+TEST(Pgn, ReaderTakesCommentLineBreaksAsSpacesAndStripsLineComments) {
+  Load("1. e4 {two\r\nlines\nand\rmore} e5 ;" + std::string(1000, ' ') + "\tnote }  \n2. Nf3 *");
+  EXPECT_EQ(Movetext(), "1. e4 {two lines and more} e5 {note} 2. Nf3 *");
+}
+
+TEST(Pgn, ResultOnTheBoard) {
+  const struct {
+    const char* Pgn;
+    const char* Result;
+  } cases[] = {
+      {"1. e4 *", "*"},
+      {"1. f3 e5 2. g4 Qh4# *", "0-1"},
+      {"1. e4 e5 2. Bc4 Nc6 3. Qh5 Nf6 4. Qxf7# *", "1-0"},
+      {"[FEN \"7k/8/6K1/8/8/8/8/5Q2 w - - 0 1\"] 1. Qf7 *", "1/2-1/2"},
+      // Only the main line counts.
+      {"1. f3 e5 2. e3 (2. g4 Qh4#) 2... d6 *", "*"},
+  };
+  for (const auto& c : cases) {
+    Load(c.Pgn);
+    EXPECT_EQ(ResultOnTheBoard(SimGame()), c.Result) << c.Pgn;
+  }
+}
+
+TEST(Pgn, ExportHasTheRosterGivenTagsAndTheResult) {
+  Load("[FEN \"r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R b KQkq - 3 12\"] 12... Nf6 *");
+  const std::vector<PgnTag> tags = {{"ECO", "C\\4\"2\""}, {"White", "Petrov"}, {"Date", ""},
+                                    {"FEN", "8/8/8/8/8/8/8/K6k w - - 0 1"}, {"Result", "0-1"}};
+  EXPECT_EQ(WritePgnExport(SimGame(), tags),
+            "[Event \"?\"]\n[Site \"?\"]\n[Date \"????.??.??\"]\n[Round \"?\"]\n[White \"Petrov\"]\n"
+            "[Black \"?\"]\n[Result \"0-1\"]\n[SetUp \"1\"]\n"
+            "[FEN \"r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R b KQkq - 3 12\"]\n"
+            "[ECO \"C\\\\4\\\"2\\\"\"]\n\n12... Nf6 0-1\n");
+  Load("1. f3 e5 2. g4 Qh4# *");
+  const std::string pgn = WritePgnExport(SimGame(), {});
+  EXPECT_NE(pgn.find("[Result \"0-1\"]\n\n1. f3 e5 2. g4 Qh4# 0-1\n"), std::string::npos) << pgn;
+}
+
+// Wrapped at spaces only, a comment's included, and read back to the same tree.
+TEST(Pgn, ExportWrapsLinesAndReadsBack) {
+  std::string movetext = "{" + std::string(100, 'x') + "} 1. e4 {a  long   comment";
+  for (int i = 0; i < 30; ++i) movetext += " word" + std::to_string(i);
+  movetext += "} e5 2. Nf3 (2. Nc3 Nc6 (2... Nf6 3. f4 (3. g3)) 3. g3) 2... Nc6";
+  for (int i = 0; i < 20; ++i) movetext += i % 2 ? " 3... Nb8 4. Ng1 Nc6" : " 3. Ng1 Nb8 4. Nf3";
+  Load(movetext.substr(0, movetext.find(" 3... Nb8")) + " *");
+  const std::string compact = Movetext();
+  const std::string exported = WritePgnExport(SimGame(), {});
+  const size_t movetextStart = exported.find("\n\n") + 2;
+  size_t lines = 0;
+  for (size_t at = movetextStart, end; at < exported.size(); at = end + 1, ++lines) {
+    end = exported.find('\n', at);
+    const std::string line = exported.substr(at, end - at);
+    if (at == movetextStart) EXPECT_EQ(line, "{" + std::string(100, 'x') + "}");  // a word too long to break
+    else EXPECT_LE(line.size(), 79u) << line;
+  }
+  EXPECT_GT(lines, 3u);
+  EXPECT_NE(exported.find("(2. Nc3 Nc6 (2... Nf6"), std::string::npos) << exported;
+  Load(exported);
+  EXPECT_EQ(Movetext(), compact);
+}
+
+TEST(Pgn, WritesSideLinesNestedThousandsDeep) {
+  // Each side line replaces the last move of the one before: 1. Nh3 (1. Nf3 Nh6 (1... Nf6 ...
+  const char* const line[] = {"Nf3", "Nf6", "Ng1", "Ng8"};
+  const char* const beside[] = {"Nh3", "Nh6", "Nh4", "Nh5"};
+  const int depth = 12000;
+  std::string pgn;
+  for (int d = 0; d < depth; ++d) {
+    const std::string number = std::to_string(d / 2 + 1);
+    const std::string side = beside[d % 4];
+    pgn += d % 2 ? side + " (" + number + "... " : number + ". " + side + " (" + number + ". ";
+    pgn += std::string(line[d % 4]) + " ";
+  }
+  pgn += std::string(depth, ')') + " *";
+  Load(pgn);
+  const std::string written = Movetext();
+  const std::string start = "1. Nh3 (1. Nf3 Nh6 (1... Nf6 2. Nh4 (2. Ng1";
+  const std::string end = "6000... Ng8" + std::string(depth, ')') + " *";
+  EXPECT_EQ(written.substr(0, start.size()), start);
+  EXPECT_EQ(written.substr(written.size() - end.size()), end);
+  Load(WritePgnExport(SimGame(), {}));
+  EXPECT_EQ(Movetext(), written);
+}
+
 TEST(Pgn, ReaderRefusesWhatItCannotPlaceAndKeepsTheGame) {
   Load("1. e4 *");
   const char* const bad[] = {

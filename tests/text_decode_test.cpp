@@ -63,14 +63,84 @@ TEST(Cp1251ToUtf8, EveryDefinedByteRoundTrips) {
   EXPECT_EQ(Cp1251ToUtf8(std::string("a\0b", 3)), std::string("a\0b", 3));
 }
 
-TEST(ParseTextEncoding, KnowsTheTwoNames) {
+// UTF-16 bytes of a text, with a byte-order mark if asked.
+std::string Utf16(std::u16string_view text, bool bigEndian, bool mark) {
+  std::string bytes;
+  const auto put = [&](char16_t u) {
+    const char hi = char(u >> 8), lo = char(u & 0xFF);
+    bytes += bigEndian ? hi : lo;
+    bytes += bigEndian ? lo : hi;
+  };
+  if (mark) put(0xFEFF);
+  for (char16_t u : text) put(u);
+  return bytes;
+}
+
+// "1.e4 Кре1 ♞" + "f3": Cyrillic, a figurine knight, ASCII.
+const char16_t kUtf16Game[] = u"1.e4 \u041A\u0440\u0435" u"1 \u265E" u"f3";
+const char kUtf16GameCp1251[] = "1.e4 \xCA\xF0\xE5" "1 \xA4" "f3";
+
+TEST(DecodeGameText, GuessesUtf16ByMarkOrZeroBytes) {
+  for (bool bigEndian : {false, true}) {
+    for (bool mark : {false, true}) {
+      const std::string bytes = Utf16(kUtf16Game, bigEndian, mark);
+      EXPECT_EQ(GuessUtf16(bytes), bigEndian ? TTextEncoding::Utf16Be : TTextEncoding::Utf16Le)
+          << bigEndian << mark;
+      EXPECT_EQ(DecodeGameText(bytes, TTextEncoding::Guess), kUtf16GameCp1251) << bigEndian << mark;
+    }
+  }
+}
+
+TEST(DecodeGameText, ForcedUtf16AndItsFaults) {
+  EXPECT_EQ(DecodeGameText(Utf16(kUtf16Game, true, false), TTextEncoding::Utf16Be), kUtf16GameCp1251);
+  // The wrong order gives other characters, none of them the game's.
+  EXPECT_EQ(DecodeGameText(Utf16(u"e4", false, false), TTextEncoding::Utf16Be), "??");
+  // A pair outside the code page is one "?"; an unpaired surrogate and an odd last byte one each.
+  EXPECT_EQ(DecodeGameText(Utf16(u"a\U0001F600b", false, true), TTextEncoding::Guess), "a?b");
+  EXPECT_EQ(DecodeGameText(Utf16(u"a\xDC00" u"b\xD800", false, false), TTextEncoding::Utf16Le), "a?b?");
+  EXPECT_EQ(DecodeGameText(Utf16(u"e4", false, false) + "x", TTextEncoding::Utf16Le), "e4?");
+}
+
+TEST(GuessUtf16, LeavesOtherTextsToTheByteGuess) {
+  EXPECT_EQ(GuessUtf16("1.e4 e5 2.Nf3"), TTextEncoding::Guess);
+  EXPECT_EQ(GuessUtf16(""), TTextEncoding::Guess);
+  EXPECT_EQ(GuessUtf16(std::string(100, '\0')), TTextEncoding::Guess);
+  // A byte text with a NUL in it: one zero byte makes no UTF-16.
+  EXPECT_EQ(GuessUtf16(std::string("1.e4 \0 e5", 9)), TTextEncoding::Guess);
+  EXPECT_EQ(GuessUtf16(std::string("e\0", 2)), TTextEncoding::Utf16Le);
+  // All Cyrillic but one character: still UTF-16; other scripts: not.
+  EXPECT_EQ(GuessUtf16(Utf16(u"\u041A\u0440\u0435\u0435\u0435\u0435\u0435 1", true, false)),
+            TTextEncoding::Utf16Be);
+  EXPECT_EQ(GuessUtf16(Utf16(u"\u4E2D\u4E2D\u4E2D\u4E2D 1", false, false)), TTextEncoding::Guess);
+}
+
+TEST(FindNulCharacter, ByteOrCodeUnit) {
+  EXPECT_EQ(FindNulCharacter(std::string("1.e4 {a\0b} e5", 14), TTextEncoding::Guess), 7u);
+  EXPECT_EQ(FindNulCharacter("1.e4", TTextEncoding::Utf8), std::string::npos);
+  // In UTF-16 the zero bytes of ASCII characters are not NULs; an aligned zero unit is.
+  const std::string le = Utf16(u"e4", false, false) + std::string(2, '\0') + Utf16(u"e5", false, false);
+  EXPECT_EQ(FindNulCharacter(le, TTextEncoding::Utf16Le), 4u);
+  EXPECT_EQ(FindNulCharacter(Utf16(u"\u0100e", true, false), TTextEncoding::Utf16Be), std::string::npos);
+}
+
+TEST(EscapeForMessage, KeepsValidUtf8AndEscapesTheRest) {
+  EXPECT_EQ(EscapeForMessage("\xD0\x9A\xD1\x80 e4"), "\xD0\x9A\xD1\x80 e4");
+  EXPECT_EQ(EscapeForMessage("a\xFF\xD0" "b\x1B\t"), "a\\xFF\\xD0" "b\\x1B\\x09");
+  EXPECT_EQ(EscapeForMessage(std::string("\0", 1)), "\\x00");
+}
+
+TEST(ParseTextEncoding, KnowsTheNames) {
   TTextEncoding e = TTextEncoding::Guess;
   EXPECT_TRUE(ParseTextEncoding("cp1251", e));
   EXPECT_EQ(e, TTextEncoding::Cp1251);
   EXPECT_TRUE(ParseTextEncoding("utf8", e));
   EXPECT_EQ(e, TTextEncoding::Utf8);
+  EXPECT_TRUE(ParseTextEncoding("utf-16le", e));
+  EXPECT_EQ(e, TTextEncoding::Utf16Le);
+  EXPECT_TRUE(ParseTextEncoding("utf16be", e));
+  EXPECT_EQ(e, TTextEncoding::Utf16Be);
   EXPECT_FALSE(ParseTextEncoding("latin1", e));
-  EXPECT_EQ(e, TTextEncoding::Utf8);
+  EXPECT_EQ(e, TTextEncoding::Utf16Be);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // copygame-insert: walks a game text into the stand-in host's game, as the
 // decision window would with a user pressing Enter (or the choices given),
-// and prints the resulting game as PGN.
+// and prints the resulting game as PGN (export format).
 
 #include <algorithm>
 #include <iostream>
@@ -10,18 +10,24 @@
 
 #include "game_text_file.h"
 #include "hostsim/core/host_entries.h"
+#include "hostsim/core/pgn_writer.h"
 #include "hostsim/core/sim_game.h"
 #include "insertion/insertion.h"
+#include "pgn_tag_header.h"
 #include "tool_options.h"
 
 namespace {
 
 constexpr int kUsageOrFileError = 2;
+constexpr const char* kTool = "copygame-insert";
 constexpr const char* kUsage =
     "usage: copygame-insert [--policy ask|add|skip] [--choices LIST] [--start FILE.pgn]\n"
-    "                       [--encoding cp1251|utf8] FILE\n"
-    "  LIST: choices 0-5, comma separated, taken one per entry shown; then Enter\n"
-    "  prints the game as PGN (UTF-8) on stdout\n";
+    "                       [--encoding cp1251|utf8|utf16le|utf16be] FILE\n"
+    "       copygame-insert --help | --version\n"
+    "  walks the game text in FILE (\"-\": standard input) into the stand-in host's game,\n"
+    "  from the game in FILE.pgn if given, and prints the game as PGN (UTF-8) on stdout;\n"
+    "  tag pairs at the head of FILE become the game's tags\n"
+    "  LIST: choices 0-5, comma separated, taken one per entry shown; then Enter\n";
 
 struct Options {
   TCommentPolicy policy = cpAsk;
@@ -52,9 +58,9 @@ bool ParseChoices(const std::string& list, std::vector<int32_t>& choices) {
 
 bool ApplyOption(const std::string& name, const std::string& value, Options& options, std::string& error) {
   if (name == "--policy" && !ParsePolicy(value, options.policy))
-    error = "unknown policy '" + value + "' (use ask, add or skip)";
+    error = "unknown policy " + Quoted(value) + " (use ask, add or skip)";
   else if (name == "--choices" && !ParseChoices(value, options.choices))
-    error = "bad choice list '" + value + "' (digits 0 to 5, comma separated)";
+    error = "bad choice list " + Quoted(value) + " (digits 0 to 5, comma separated)";
   else if (name == "--encoding")
     ParseEncodingOption(value, options.encoding, error);
   else if (name == "--start")
@@ -79,14 +85,54 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
   return true;
 }
 
-bool LoadStartGame(const std::string& path, std::string& error) {
-  std::string pgn;
-  if (!LoadGameTextFile(path, TTextEncoding::Guess, pgn, error)) return false;
+int Refuse(const std::string& error) {
+  std::cerr << kTool << ": " << error << '\n';
+  return kUsageOrFileError;
+}
+
+void ShowNote(const std::string& note) {
+  if (!note.empty()) std::cerr << kTool << ": " << note << '\n';
+}
+
+using hostsim::PgnTag;
+
+// The result the text gives after its last main-line move: the last result not skipped,
+// while the main line has not grown since.
+struct TextResult {
+  std::string Text;
+  size_t MainLineLength = 0;
+};
+
+size_t MainLineLength() { return hostsim::SimGame().Root().InLine->Nodes.size(); }
+
+bool IsResult(const std::string& text) { return text == "1-0" || text == "0-1" || text == "1/2-1/2"; }
+
+// The start game's tags are the output's until the text's own replace them; its result
+// stands while the text adds no main-line move.
+bool LoadStartGame(const std::string& path, std::vector<PgnTag>& tags, TextResult& result,
+                   std::string& error) {
+  std::string pgn, note;
+  if (!LoadGameTextFile(path, TTextEncoding::Guess, pgn, note, error)) return false;
+  ShowNote(note);
   pgn.pop_back();  // the NUL a game text carries
   std::string where;
-  if (hostsim::LoadSimGamePgn(pgn, &where)) return true;
-  error = path + ": not a game the host can start from: " + where;
-  return false;
+  if (!hostsim::LoadSimGamePgn(pgn, &where)) {
+    error = ShownFileName(path) + ": not a game the host can start from: " +
+            EscapeForMessage(Cp1251ToUtf8(where));
+    return false;
+  }
+  tags = ReadTagHeader(pgn).Tags;
+  for (const PgnTag& tag : tags) {
+    if (tag.Name == "Result" && IsResult(tag.Value)) result = TextResult{tag.Value, MainLineLength()};
+  }
+  return true;
+}
+
+// Tag pairs at the head of the game text become tags; the reader sees the rest.
+void TakeTagHeader(std::string& gameText, std::vector<PgnTag>& tags) {
+  const TTagHeader header = ReadTagHeader(gameText);
+  for (const PgnTag& tag : header.Tags) SetTag(tags, tag);
+  gameText.erase(0, header.Length);
 }
 
 // The given choices, one per entry shown, then the proposals.
@@ -98,30 +144,51 @@ TInsertion::TChooser ChoicesThenProposals(const std::vector<int32_t>& choices) {
 
 void ReportRejected(const TInsertion& walk, const std::vector<int32_t>& rejected) {
   for (int32_t index : rejected)
-    std::cerr << "entry " << index << " \"" << Cp1251ToUtf8(walk.Entries()[size_t(index)].Text)
+    std::cerr << "entry " << index << " \"" << EscapeForMessage(Cp1251ToUtf8(walk.Entries()[size_t(index)].Text))
               << "\": rejected, skipped\n";
+}
+
+// Notes the last result entry the chooser does not skip.
+TInsertion::TChooser NotingResults(TInsertion::TChooser choose, TextResult& result) {
+  return [choose = std::move(choose), &result](const TInsertion& walk) {
+    const int32_t choice = choose(walk);
+    const thod& shown = walk.Entries()[size_t(walk.CurrentIndex())];
+    if (shown.Kind == rkResult && choice != chSkip) result = TextResult{shown.Text, MainLineLength()};
+    return choice;
+  };
+}
+
+// The tags given, with the Result the text gives, if it still holds; otherwise the writer
+// reads the result off the board.
+std::vector<PgnTag> OutputTags(std::vector<PgnTag> tags, const TextResult& result) {
+  tags.erase(std::remove_if(tags.begin(), tags.end(), [](const PgnTag& t) { return t.Name == "Result"; }),
+             tags.end());
+  if (!result.Text.empty() && result.MainLineLength == MainLineLength())
+    tags.push_back({"Result", result.Text});
+  return tags;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (AnswerHelpOrVersion(argc, argv, kTool, kUsage)) return FinishOutput(kTool);
   Options options;
-  std::string error;
+  std::string error, note;
   if (!ParseOptions(argc, argv, options, error)) {
-    std::cerr << "copygame-insert: " << error << '\n' << kUsage;
+    std::cerr << kTool << ": " << error << '\n' << kUsage;
     return kUsageOrFileError;
   }
   std::string gameText;
-  if (!LoadGameTextFile(options.file, options.encoding, gameText, error) ||
-      (!options.start.empty() && !LoadStartGame(options.start, error))) {
-    std::cerr << "copygame-insert: " << error << '\n';
-    return kUsageOrFileError;
-  }
+  if (!LoadGameTextFile(options.file, options.encoding, gameText, note, error)) return Refuse(error);
+  ShowNote(note);
+  std::vector<PgnTag> tags;
+  TextResult result;
+  if (!options.start.empty() && !LoadStartGame(options.start, tags, result, error)) return Refuse(error);
+  TakeTagHeader(gameText, tags);
   TNoView noWindow;
   TInsertion walk(CoreEntries(), noWindow, options.policy, std::move(gameText));
   walk.Start();
-  ReportRejected(walk, walk.RunToEnd(ChoicesThenProposals(options.choices)));
-  std::cout << Cp1251ToUtf8(hostsim::SimGamePgn());
-  std::cout.flush();
-  return std::cout ? 0 : 1;
+  ReportRejected(walk, walk.RunToEnd(NotingResults(ChoicesThenProposals(options.choices), result)));
+  std::cout << Cp1251ToUtf8(hostsim::WritePgnExport(hostsim::SimGame(), OutputTags(tags, result)));
+  return FinishOutput(kTool);
 }

@@ -11,7 +11,12 @@
 namespace {
 
 constexpr int kUsageOrFileError = 2;
-constexpr const char* kUsage = "usage: copygame-read [--json] [--encoding cp1251|utf8] FILE\n";
+constexpr const char* kTool = "copygame-read";
+constexpr const char* kUsage =
+    "usage: copygame-read [--json] [--encoding cp1251|utf8|utf16le|utf16be] FILE\n"
+    "       copygame-read --help | --version\n"
+    "  prints the entries the game-text reader makes of FILE (\"-\": standard input),\n"
+    "  one line each or, with --json, as a JSON array\n";
 
 struct Options {
   bool json = false;
@@ -38,23 +43,24 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (AnswerHelpOrVersion(argc, argv, kTool, kUsage)) return FinishOutput(kTool);
   Options options;
   std::string error;
   if (!ParseOptions(argc, argv, options, error)) {
-    std::cerr << "copygame-read: " << error << '\n' << kUsage;
+    std::cerr << kTool << ": " << error << '\n' << kUsage;
     return kUsageOrFileError;
   }
-  std::string gameText;
-  if (!LoadGameTextFile(options.file, options.encoding, gameText, error)) {
-    std::cerr << "copygame-read: " << error << '\n';
+  std::string gameText, note;
+  if (!LoadGameTextFile(options.file, options.encoding, gameText, note, error)) {
+    std::cerr << kTool << ": " << error << '\n';
     return kUsageOrFileError;
   }
+  if (!note.empty()) std::cerr << kTool << ": " << note << '\n';
   const thody Moves = ReadGameText(gameText);
   if (options.json) {
     PrintEntriesJson(std::cout, Moves);
   } else {
     PrintEntryLines(std::cout, Moves);
   }
-  std::cout.flush();
-  return std::cout ? 0 : 1;
+  return FinishOutput(kTool);
 }

@@ -6,12 +6,23 @@
 
 #include "reader/text_decode.h"
 
+// --help or -h (the usage) or --version anywhere among the arguments: printed on standard
+// output. Answers whether one was there; the tool then ends with FinishOutput.
+bool AnswerHelpOrVersion(int argc, char** argv, const char* tool, const char* usage);
+
 // "--name VALUE" or "--name=VALUE" at argv[i] (i steps over VALUE). Answers whether arg is
-// that option; a missing VALUE answers true with `error` set.
+// that option; a missing or empty VALUE answers true with `error` set.
 bool TakeOptionValue(const std::string& arg, const std::string& name, int argc, char** argv, int& i,
                      std::string& value, std::string& error);
 
 bool ParseEncodingOption(const std::string& value, TTextEncoding& encoding, std::string& error);
 
-// The one FILE argument; anything else that starts with "-" is an unknown option.
+// The one FILE argument ("-" is standard input); anything else that starts with "-" is an
+// unknown option.
 bool TakeFileArgument(const std::string& arg, std::string& file, std::string& error);
+
+// An argument quoted in a message: valid UTF-8 whatever the argument holds.
+std::string Quoted(const std::string& arg);
+
+// The exit status once the output is written: 0, or 1 with a message when writing failed.
+int FinishOutput(const char* tool);

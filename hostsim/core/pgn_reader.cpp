@@ -81,10 +81,17 @@ class PgnReader {
     held += held.empty() ? comment : " " + comment;
   }
 
+  // Line breaks in a comment are layout: each (CR LF, LF or CR) reads as one space.
   bool ReadBraceComment() {
     size_t close = text_.find('}', pos_);
     if (close == std::string::npos) return Fail("unterminated comment");
-    AddComment(text_.substr(pos_, close + 1 - pos_));
+    std::string comment;
+    comment.reserve(close + 1 - pos_);
+    for (size_t i = pos_; i <= close; ++i) {
+      if (text_[i] == '\r' && text_[i + 1] == '\n') continue;
+      comment += text_[i] == '\r' || text_[i] == '\n' ? ' ' : text_[i];
+    }
+    AddComment(comment);
     pos_ = close + 1;
     return true;
   }
@@ -92,12 +99,13 @@ class PgnReader {
   bool ReadLineComment() {
     size_t end = text_.find('\n', pos_);
     if (end == std::string::npos) end = text_.size();
-    std::string body;
-    for (size_t i = pos_ + 1; i < end; ++i)
+    size_t first = pos_ + 1;
+    while (first < end && IsSpace(text_[first])) ++first;
+    std::string body = "{";
+    for (size_t i = first; i < end; ++i)
       if (text_[i] != '}') body += text_[i];  // held in braces, it cannot keep one that closes them
-    while (!body.empty() && IsSpace(body.back())) body.pop_back();
-    while (!body.empty() && IsSpace(body.front())) body.erase(0, 1);
-    AddComment("{" + body + "}");
+    while (body.size() > 1 && IsSpace(body.back())) body.pop_back();
+    AddComment(body + "}");
     pos_ = end;
     return true;
   }

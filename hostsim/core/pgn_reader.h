@@ -1,8 +1,8 @@
 #pragma once
 // Reads one game of PGN into a game tree: tags (only FEN is used), movetext
 // with move numbers, side lines, {comments} (kept with their braces, as the
-// host holds them), ";" comments, NAGs and annotation marks; stops at the
-// result. Meant for setting up tests, so it refuses what it cannot place.
+// host holds them; a line break in one is a space), ";" comments, NAGs and
+// annotation marks; stops at the result. Meant for setting up tests, so it refuses what it cannot place.
 
 #include <memory>
 #include <string>

@@ -1,18 +1,37 @@
 #pragma once
-// The game tree as PGN movetext: the opening comment, then the main line with
-// each side line in parentheses after the move it replaces; comments are
-// written as the host holds them, NAGs as $n; "*" ends the text.
+// The game tree as PGN: the opening comment, then the main line with each side
+// line in parentheses after the move it replaces; comments are written as the
+// host holds them (a line break in one as a space), NAGs as $n.
 
 #include <string>
+#include <vector>
 
 #include "hostsim/core/game_tree.h"
 
 namespace hostsim {
 
+// The movetext on one line, ending in "*".
 std::string WritePgnMovetext(const GameTree& tree);
 
 // Movetext preceded by SetUp and FEN tags when the game does not start from
 // the initial position.
 std::string WritePgn(const GameTree& tree);
+
+// A tag pair as it reads; the writer escapes the value.
+struct PgnTag {
+  std::string Name;
+  std::string Value;
+};
+
+// How the main line ends on the board: "1-0" or "0-1" in checkmate, "1/2-1/2"
+// in stalemate, "*" otherwise.
+std::string ResultOnTheBoard(const GameTree& tree);
+
+// Export format: the seven-tag roster (the given values; "?" or "????.??.??"
+// where none is given; the given Result, else ResultOnTheBoard), SetUp and FEN
+// when the game does not start from the initial position, the other given tags
+// in their order, a blank line, and the movetext in lines of at most 79
+// characters (longer only for a word longer than that), ending in the result.
+std::string WritePgnExport(const GameTree& tree, const std::vector<PgnTag>& tags);
 
 }  // namespace hostsim

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdio>
 
 namespace {
 
@@ -21,6 +22,7 @@ constexpr char32_t kReplacement = 0xFFFD;
 constexpr char32_t kByteOrderMark = 0xFEFF;
 constexpr int kDropped = -1;
 constexpr int kUnmappable = -2;
+constexpr size_t kUtf16SampleBytes = 1024;
 
 char32_t UnicodeOf(unsigned char b) {
   if (b < 0x80) return b;
@@ -87,6 +89,69 @@ void AppendUtf8(std::string& out, char32_t cp) {
   }
 }
 
+// A byte-order mark at the very start is dropped; so are pawn figurines.
+void AppendCp1251(std::string& out, char32_t cp, bool atStart) {
+  if (cp == kByteOrderMark && atStart) return;
+  const int b = Cp1251ByteOf(cp);
+  if (b == kDropped) return;
+  out += b == kUnmappable ? '?' : char(b);
+}
+
+char16_t Utf16UnitAt(std::string_view s, size_t i, bool bigEndian) {
+  const char16_t first = static_cast<unsigned char>(s[i]);
+  const char16_t second = static_cast<unsigned char>(s[i + 1]);
+  return bigEndian ? char16_t(first << 8 | second) : char16_t(second << 8 | first);
+}
+
+bool IsHighSurrogate(char32_t u) { return u >= 0xD800 && u <= 0xDBFF; }
+bool IsLowSurrogate(char32_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
+
+// Decodes the code point at byte i and advances i; an unpaired surrogate gives U+FFFD.
+char32_t NextUtf16CodePoint(std::string_view s, size_t& i, bool bigEndian) {
+  const char32_t unit = Utf16UnitAt(s, i, bigEndian);
+  i += 2;
+  if (IsLowSurrogate(unit)) return kReplacement;
+  if (!IsHighSurrogate(unit)) return unit;
+  if (s.size() - i < 2 || !IsLowSurrogate(Utf16UnitAt(s, i, bigEndian))) return kReplacement;
+  const char32_t low = Utf16UnitAt(s, i, bigEndian);
+  i += 2;
+  return 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
+}
+
+std::string Utf16ToCp1251(std::string_view bytes, bool bigEndian) {
+  std::string out;
+  out.reserve(bytes.size() / 2 + 1);
+  size_t i = 0;
+  while (bytes.size() - i >= 2) AppendCp1251(out, NextUtf16CodePoint(bytes, i, bigEndian), i <= 2);
+  if (i < bytes.size()) out += '?';
+  return out;
+}
+
+bool IsUtf16(TTextEncoding encoding) {
+  return encoding == TTextEncoding::Utf16Le || encoding == TTextEncoding::Utf16Be;
+}
+
+// In the given byte order, the sample's code units up to its first zero unit are nearly all
+// ASCII or Cyrillic (high byte 0 or 4), with at least one ASCII character.
+bool LooksLikeUtf16(std::string_view sample, bool bigEndian) {
+  size_t units = 0, fitting = 0, ascii = 0;
+  for (size_t i = 0; i + 1 < sample.size(); i += 2, ++units) {
+    const char16_t unit = Utf16UnitAt(sample, i, bigEndian);
+    if (unit == 0) break;
+    fitting += (unit >> 8) == 0 || (unit >> 8) == 4;
+    ascii += unit < 0x80;
+  }
+  return ascii > 0 && fitting * 4 >= units * 3;
+}
+
+bool IsControl(char32_t cp) { return cp < 0x20 || cp == 0x7F; }
+
+void AppendEscapedByte(std::string& out, unsigned char b) {
+  char hex[8];
+  std::snprintf(hex, sizeof hex, "\\x%02X", b);
+  out += hex;
+}
+
 }  // namespace
 
 bool ParseTextEncoding(std::string_view name, TTextEncoding& encoding) {
@@ -94,6 +159,10 @@ bool ParseTextEncoding(std::string_view name, TTextEncoding& encoding) {
     encoding = TTextEncoding::Cp1251;
   } else if (name == "utf8" || name == "utf-8") {
     encoding = TTextEncoding::Utf8;
+  } else if (name == "utf16le" || name == "utf-16le") {
+    encoding = TTextEncoding::Utf16Le;
+  } else if (name == "utf16be" || name == "utf-16be") {
+    encoding = TTextEncoding::Utf16Be;
   } else {
     return false;
   }
@@ -120,10 +189,7 @@ std::string Utf8ToCp1251(std::string_view utf8) {
       out += '?';
       continue;
     }
-    if (cp == kByteOrderMark && start == 0) continue;
-    const int b = Cp1251ByteOf(cp);
-    if (b == kDropped) continue;
-    out += b == kUnmappable ? '?' : char(b);
+    AppendCp1251(out, cp, start == 0);
   }
   return out;
 }
@@ -135,8 +201,42 @@ std::string Cp1251ToUtf8(std::string_view cp1251) {
   return out;
 }
 
+TTextEncoding GuessUtf16(std::string_view bytes) {
+  if (bytes.substr(0, 2) == "\xFF\xFE") return TTextEncoding::Utf16Le;
+  if (bytes.substr(0, 2) == "\xFE\xFF") return TTextEncoding::Utf16Be;
+  // A chess text is mostly ASCII and Cyrillic, which leave zero or four in every high byte.
+  const std::string_view sample = bytes.substr(0, kUtf16SampleBytes);
+  if (LooksLikeUtf16(sample, false)) return TTextEncoding::Utf16Le;
+  if (LooksLikeUtf16(sample, true)) return TTextEncoding::Utf16Be;
+  return TTextEncoding::Guess;
+}
+
+size_t FindNulCharacter(std::string_view bytes, TTextEncoding encoding) {
+  if (!IsUtf16(encoding)) return bytes.find('\0');
+  for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
+    if (bytes[i] == 0 && bytes[i + 1] == 0) return i;
+  }
+  return std::string_view::npos;
+}
+
 std::string DecodeGameText(std::string_view bytes, TTextEncoding encoding) {
+  if (encoding == TTextEncoding::Guess) encoding = GuessUtf16(bytes);
+  if (IsUtf16(encoding)) return Utf16ToCp1251(bytes, encoding == TTextEncoding::Utf16Be);
   const bool utf8 = encoding == TTextEncoding::Utf8 ||
                     (encoding == TTextEncoding::Guess && IsUtf8WithNonAscii(bytes));
   return utf8 ? Utf8ToCp1251(bytes) : std::string(bytes);
+}
+
+std::string EscapeForMessage(std::string_view bytes) {
+  std::string out;
+  for (size_t i = 0; i < bytes.size();) {
+    const size_t start = i;
+    char32_t cp;
+    if (NextCodePoint(bytes, i, cp) && !IsControl(cp)) {
+      out.append(bytes, start, i - start);
+    } else {
+      for (size_t k = start; k < i; ++k) AppendEscapedByte(out, static_cast<unsigned char>(bytes[k]));
+    }
+  }
+  return out;
 }

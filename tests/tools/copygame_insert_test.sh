@@ -6,32 +6,54 @@ set -u
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/tool_checks.sh" "$@"
 
-expect_pgn() {  # name expected-pgn args...
+# The roster of a game whose players and event are not known.
+roster() {  # result
+  printf '[Event "?"]\n[Site "?"]\n[Date "????.??.??"]\n[Round "?"]\n[White "?"]\n[Black "?"]\n'
+  printf '[Result "%s"]\n\n' "$1"
+}
+
+# The walk's PGN against an exact expected file, lines checked for width.
+expect_pgn_file() {  # name expected-file args...
   local name=$1 expected=$2
   shift 2
   "$tool" "$@" > "$work/out" 2> "$work/err"
   local status=$?
   [ $status = 0 ] || fail "$name: exit status $status"
-  printf '%s\n' "$expected" > "$work/expected"
-  diff -u "$work/expected" "$work/out" > "$work/diff" || { fail "$name"; cat "$work/diff"; }
+  diff -u "$expected" "$work/out" > "$work/diff" || { fail "$name"; cat "$work/diff"; }
+  check_line_widths "$name" "$work/out"
+}
+
+# A game of unknown players: the roster, then `movetext` (given on one line, ending in
+# the result) as it is wrapped; the lines are joined again to compare.
+expect_pgn() {  # name movetext args...
+  local name=$1 movetext=$2
+  shift 2
+  { roster "${movetext##* }"; printf '%s\n' "$movetext"; } > "$work/expected"
+  "$tool" "$@" > "$work/out" 2> "$work/err"
+  local status=$?
+  [ $status = 0 ] || fail "$name: exit status $status"
+  { sed '/^$/q' "$work/out"; sed '1,/^$/d' "$work/out" | paste -sd ' '; } > "$work/joined"
+  diff -u "$work/expected" "$work/joined" > "$work/diff" || { fail "$name"; cat "$work/diff"; }
+  check_line_widths "$name" "$work/out"
 }
 
 # The overview's walk: the comment added on the way, the result as a comment.
 overview=$here/overview_game.txt
-expect_pgn "policy add" "1. e4 e5 2. Nf3 {good} Nc6 {1-0} *" --policy add "$overview"
+expect_pgn "policy add" "1. e4 e5 2. Nf3 {good} Nc6 {1-0} 1-0" --policy add "$overview"
 [ ! -s "$work/err" ] || fail "policy add: wrote to stderr"
-expect_pgn "policy ask, proposals accepted" "1. e4 e5 2. Nf3 {good} Nc6 {1-0} *" "$overview"
-expect_pgn "policy skip" "1. e4 e5 2. Nf3 Nc6 {1-0} *" --policy=skip "$overview"
+expect_pgn "policy ask, proposals accepted" "1. e4 e5 2. Nf3 {good} Nc6 {1-0} 1-0" "$overview"
+expect_pgn "policy skip" "1. e4 e5 2. Nf3 Nc6 {1-0} 1-0" --policy=skip "$overview"
+# The result skipped is not the game's.
 expect_pgn "choices list, then Enter" "1. e4 e5 2. Nf3 {Nc6} *" --choices 0,0,0,5,4,5 "$overview"
-expect_pgn "choices list running out" "1. e4 e5 2. Nf3 Nc6 {1-0} *" --choices=0,0,0,5 "$overview"
+expect_pgn "choices list running out" "1. e4 e5 2. Nf3 Nc6 {1-0} 1-0" --choices=0,0,0,5 "$overview"
 
 # Side lines written as PGN writes them rebuild the same tree.
-expect_pgn "side lines rebuilt" "$(cat "$here/insert_side_lines.pgn")" "$here/insert_side_lines.pgn"
+expect_pgn_file "side lines rebuilt" "$here/insert_side_lines.pgn" "$here/insert_side_lines.pgn"
 
 # One game in five notations gives one main line.
 ruy="1. e4 e5 2. Nf3 Nc6 3. Bb5 a6 4. Ba4 Nf6 5. O-O Be7 6. Re1 b5 7. Bb3 d6 8. c3 O-O 9. h3 Nb8"
 ruy="$ruy 10. d4 Nbd7 11. c4 c6 12. cxb5 axb5 13. Nc3 Bb7 14. Bg5 b4 15. Nb1 h6 16. Bh4 c5 17. dxe5 Nxe4"
-ruy="$ruy 18. Bxe7 Qxe7 {1-0} *"
+ruy="$ruy 18. Bxe7 Qxe7 {1-0} 1-0"
 for form in san long russian cyrillic_layout figurines; do
   expect_pgn "notation: $form" "$ruy" "$here/insert_ruy_$form.txt"
   [ ! -s "$work/err" ] || { fail "notation $form: moves rejected"; cat "$work/err"; }
@@ -44,7 +66,7 @@ expect_pgn "--encoding cp1251" "$ruy" --encoding=cp1251 "$here/insert_ruy_cyrill
 opera="{Морфи - герцог Брауншвейгский и граф Изуар, Париж 1858} 1. e4 e5 2. Nf3 d6 3. d4 Bg4"
 opera="$opera 4. dxe5 Bxf3 5. Qxf3 dxe5 6. Bc4 Nf6 7. Qb3 Qe7 8. Nc3 c6 9. Bg5 b5 10. Nxb5 cxb5"
 opera="$opera 11. Bxb5+ Nbd7 12. O-O-O Rd8 13. Rxd7 Rxd7 14. Rd1 Qe6 15. Bxd7+ Nxd7 16. Qb8+ Nxb8"
-opera="$opera 17. Rd8# {1-0} *"
+opera="$opera 17. Rd8# {1-0} 1-0"
 for twin in cyrillic_layout latin_twin; do
   sed -n 3,6p "$here/${twin}_games.txt" > "$work/opera.txt"
   expect_pgn "real game: $twin" "$opera" "$work/opera.txt"
@@ -90,13 +112,101 @@ grep -qx 'entry 1 "1...Кре5": rejected, skipped' "$work/err" || { fail "Russi
 # A starting game, its side line kept.
 printf '[Event "start"]\n\n1. e4 (1. d4) e5 *\n' > "$work/start.pgn"
 printf '2.Nf3 Nc6' > "$work/continue.txt"
-expect_pgn "--start" "1. e4 (1. d4) 1... e5 2. Nf3 Nc6 *" --start "$work/start.pgn" "$work/continue.txt"
+{ roster "*" | sed 's/^\[Event "?"\]$/[Event "start"]/'; echo '1. e4 (1. d4) 1... e5 2. Nf3 Nc6 *'; } > "$work/expected"
+expect_pgn_file "--start, its tags kept" "$work/expected" --start "$work/start.pgn" "$work/continue.txt"
+
+# Tag pairs at the head of the text are the game's tags: the roster in its order, the rest
+# after it in theirs, values escaped again; the SetUp and FEN the text claims give way to the
+# game's own start, its Result to the result of the walk. A comment after them stays.
+cat > "$work/tagged.txt" <<'TEXT'
+  [Black "Duke Karl / Count Isouard"] [Annotator "A \"quoted\" \\ name"]
+[White "Morphy"]
+[ECO "C41"]	[Event "Paris"]
+[Event "Paris Opera"]
+[SetUp "1"]
+[FEN "8/8/8/8/8/8/8/K6k w - - 0 1"]
+[Result "0-1"]
+{In the box} 1.e4 e5 2.Nf3 d6 1/2-1/2
+TEXT
+cat > "$work/expected" <<'PGN'
+[Event "Paris Opera"]
+[Site "?"]
+[Date "????.??.??"]
+[Round "?"]
+[White "Morphy"]
+[Black "Duke Karl / Count Isouard"]
+[Result "1/2-1/2"]
+[Annotator "A \"quoted\" \\ name"]
+[ECO "C41"]
+
+{In the box} 1. e4 e5 2. Nf3 d6 {1/2-1/2} 1/2-1/2
+PGN
+expect_pgn_file "tag pairs and a comment" "$work/expected" --policy add "$work/tagged.txt"
+sed -n 1,7p "$work/tagged.txt" > "$work/tags_only.txt"
+printf '1.e4 e5 2.Nf3 d6 1/2-1/2\n' >> "$work/tags_only.txt"
+grep -v '{In the box}' "$work/expected" > "$work/expected_no_comment"
+printf '1. e4 e5 2. Nf3 d6 {1/2-1/2} 1/2-1/2\n' >> "$work/expected_no_comment"
+expect_pgn_file "tag pairs" "$work/expected_no_comment" --policy add "$work/tags_only.txt"
+# A broken tag ends the head: it and all after it are the text, as before.
+printf '[White "Morphy"]\n[Black "Duke]\n1.e4 e5' > "$work/broken_tag.txt"
+{ roster "*" | sed 's/^\[White "?"\]$/[White "Morphy"]/'; echo '{Black "Duke} 1. e4 e5 *'; } > "$work/expected"
+expect_pgn_file "broken tag pair" "$work/expected" --policy add "$work/broken_tag.txt"
+
+# The result: the text's own after its last main-line move, else what the board shows.
+printf '1.e4 e5 (1...c5) 0-1' > "$work/side_line_result.txt"
+expect_pgn "result after a side line" "1. e4 e5 (1... c5 {0-1}) 0-1" --policy skip "$work/side_line_result.txt"
+printf '1.e4 1-0 1...e5' > "$work/r2.txt"
+expect_pgn "result the main line outgrew" "1. e4 {1-0} e5 *" --policy add "$work/r2.txt"
+printf '1.f3 e5 2.g4 Qh4#' > "$work/mate.txt"
+expect_pgn "checkmate without a result" "1. f3 e5 2. g4 Qh4# 0-1" "$work/mate.txt"
+printf '[FEN "7k/8/6K1/8/8/8/8/5Q2 w - - 0 1"]\n*\n' > "$work/stalemate_start.pgn"
+printf '1.Qf7' > "$work/stalemate.txt"
+{ roster "1/2-1/2"; printf '[SetUp "1"]\n[FEN "7k/8/6K1/8/8/8/8/5Q2 w - - 0 1"]\n\n1. Qf7 1/2-1/2\n'; } |
+  sed '8{/^$/d}' > "$work/expected"
+expect_pgn_file "stalemate" "$work/expected" --start "$work/stalemate_start.pgn" "$work/stalemate.txt"
+
+# Standard input, and what the clipboard holds: UTF-16 text, a NUL that ends it.
+expect_pgn "standard input" "1. e4 e5 2. Nf3 {good} Nc6 {1-0} 1-0" - < "$overview"
+for form in utf-16 utf-16le utf-16be; do
+  iconv -f utf-8 -t "$form" "$here/insert_ruy_russian.txt" > "$work/ruy16.txt"
+  expect_pgn "$form text" "$ruy" "$work/ruy16.txt"
+  [ ! -s "$work/err" ] || { fail "$form: moves rejected"; cat "$work/err"; }
+done
+printf '1.e4 {a\0b} e5' > "$work/nul.txt"
+expect_pgn "NUL ends the text" "1. e4 {a} *" --policy add "$work/nul.txt"
+grep -q "nul.txt: the text ends at the NUL character at byte 7" "$work/err" || { fail "NUL noted"; cat "$work/err"; }
+expect_pgn "endless device" "*" /dev/zero
+
+# Side lines nested 12,000 deep, within a thread's usual 1 MB of stack.
+awk -v depth=12000 'BEGIN {
+  split("Nf3 Nf6 Ng1 Ng8", line, " "); split("Nh3 Nh6 Nh4 Nh5", beside, " ")
+  for (d = 0; d < depth; d++) {
+    n = int(d / 2) + 1; k = d % 4 + 1
+    if (d % 2 == 0) printf "%d. %s (%d. %s ", n, beside[k], n, line[k]
+    else printf "%s (%d... %s ", beside[k], n, line[k]
+  }
+  for (d = 0; d < depth; d++) printf ")"
+}' > "$work/deep.txt"
+(ulimit -s 1024; "$tool" --policy add "$work/deep.txt" > "$work/deep.pgn" 2> "$work/err")
+status=$?
+[ $status = 0 ] || fail "deep side lines: exit status $status"
+[ "$(grep -o '(' "$work/deep.pgn" | wc -l)" = 12000 ] || fail "deep side lines: 12000 side lines written"
+check_line_widths "deep side lines" "$work/deep.pgn"
+: > "$work/nothing.txt"
+(ulimit -s 1024; "$tool" --start "$work/deep.pgn" "$work/nothing.txt" > "$work/deep_again.pgn")
+cmp -s "$work/deep.pgn" "$work/deep_again.pgn" || fail "deep side lines read back to the same game"
 
 # Nothing to walk: the walk ends at once.
 : > "$work/empty.txt"
 expect_pgn "empty text" "*" "$work/empty.txt"
 
 # Refusals.
+check_common_options copygame-insert
+expect_refusal "empty --start" "--start needs a value" --start "" "$overview"
+expect_refusal "empty --start=" "--start needs a value" --start= "$overview"
+truncate -s 600M "$work/huge.txt"
+expect_refusal "file beyond the limit" "huge.txt: text too large (the tools read at most 536870912 bytes)" "$work/huge.txt"
+expect_refusal "bytes quoted as escapes" "unknown option '--\\\\xFF'" $'--\xff' "$overview"
 expect_refusal "missing file" "cannot open $work/none.txt: No such file" "$work/none.txt"
 expect_refusal "directory" "cannot read $work" "$work"
 expect_refusal "no file" "no FILE given" --policy add

@@ -65,7 +65,40 @@ grep -q 'piece=P from=c to=b5 promo=- nag=0 flags=x alt=B$' "$work/cyrillic.fiel
 "$tool" --encoding cp1251 "$here/russian_game_utf8.txt" > "$work/wrong.out"
 cmp -s "$work/wrong.out" "$work/utf8.lines" && fail "--encoding cp1251 ignored"
 
+# Standard input, UTF-16 in its three forms, and texts that end at a NUL.
+"$tool" - < "$here/russian_game_utf8.txt" > "$work/stdin.out" 2> "$work/err" || fail "stdin: exit status"
+expect_same "standard input reads as the file" "$work/utf8.lines" "$work/stdin.out"
+for form in utf-16 utf-16le utf-16be; do
+  iconv -f utf-8 -t "$form" "$here/russian_game_utf8.txt" > "$work/utf16.txt"
+  "$tool" "$work/utf16.txt" > "$work/utf16.out" 2> "$work/err" || fail "$form: exit status"
+  expect_same "$form reads as UTF-8" "$work/utf8.lines" "$work/utf16.out"
+  [ ! -s "$work/err" ] || fail "$form: wrote to stderr"
+done
+iconv -f utf-8 -t utf-16le "$here/russian_game_utf8.txt" > "$work/utf16.txt"
+"$tool" --encoding utf16be "$work/utf16.txt" > "$work/wrong.out"
+cmp -s "$work/wrong.out" "$work/utf8.lines" && fail "--encoding utf16be ignored"
+{ head -c 100 "$here/russian_game_utf8.txt"; printf '\0 2.Nf3'; } > "$work/nul.txt"
+"$tool" "$work/nul.txt" > "$work/nul.out" 2> "$work/err" || fail "NUL: exit status"
+head -c 100 "$here/russian_game_utf8.txt" | "$tool" - > "$work/cut.out"
+expect_same "a NUL ends the text" "$work/cut.out" "$work/nul.out"
+grep -qx "copygame-read: $work/nul.txt: the text ends at the NUL character at byte 100; the rest is not read" \
+  "$work/err" || { fail "NUL noted on stderr"; cat "$work/err"; }
+for device in /dev/zero -; do
+  timeout 10 "$tool" "$device" < /dev/zero > "$work/zero.out" 2> "$work/err"
+  status=$?
+  [ $status = 0 ] || fail "$device: exit status $status"
+  grep -q "the text ends at the NUL character at byte 0" "$work/err" || fail "$device: NUL noted"
+done
+iconv -f utf-8 -t utf-16le <<< '1.e4' > "$work/nul16.txt"
+printf '\0\0e\0' >> "$work/nul16.txt"
+"$tool" "$work/nul16.txt" > "$work/nul16.out" 2> "$work/err"
+grep -q "byte 10;" "$work/err" || { fail "UTF-16 NUL is a zero code unit"; cat "$work/err"; }
+"$tool" "$tool" > /dev/null 2> "$work/err" || fail "a binary file: exit status"
+
 # Refusals.
+check_common_options copygame-read
+truncate -s 600M "$work/huge.txt"
+expect_refusal "file beyond the limit" "huge.txt: text too large (the tools read at most 536870912 bytes)" "$work/huge.txt"
 expect_refusal "missing file" "cannot open $work/none.txt: No such file" "$work/none.txt"
 expect_refusal "directory" "cannot read $work" "$work"
 mkdir "$work/locked" && printf 'e4' > "$work/locked/game.txt" && chmod 000 "$work/locked/game.txt"
