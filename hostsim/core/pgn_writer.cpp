@@ -7,6 +7,8 @@ namespace {
 
 class MovetextWriter {
  public:
+  explicit MovetextWriter(std::vector<TMoveSpan>* spans) : spans_(spans) {}
+
   std::string Take() { return std::move(out_); }
 
   void Token(const std::string& t) {
@@ -42,18 +44,20 @@ class MovetextWriter {
     else if (numberBlack)
       Token(number + "...");
     Token(n.San);
+    if (spans_) spans_->push_back({out_.size() - n.San.size(), n.San.size(), &n});
     if (n.Nag) Token("$" + std::to_string(n.Nag));
     if (!n.Comment.empty()) Token(n.Comment);
   }
 
   std::string out_;
   bool glued_ = false;  // the next token follows without a space
+  std::vector<TMoveSpan>* spans_;
 };
 
 }  // namespace
 
-std::string WritePgnMovetext(const GameTree& tree) {
-  MovetextWriter w;
+std::string WritePgnMovetext(const GameTree& tree, std::vector<TMoveSpan>* spans) {
+  MovetextWriter w(spans);
   const Node& root = tree.Root();
   if (!root.Comment.empty()) w.Token(root.Comment);
   if (!root.Continuations.empty()) w.WriteLine(root.Continuations[0]);

@@ -1,0 +1,29 @@
+#include "hostsim/core/notation_places.h"
+
+#include <algorithm>
+
+namespace hostsim {
+
+Place PlaceOf(const Node& node) { return Place{node.InLine, node.Index}; }
+
+bool MainLinePlace(const GameTree& tree, int32_t ply, Place& place) {
+  Line* main = tree.Root().InLine;
+  if (ply < 0 || size_t(ply) >= main->Nodes.size()) return false;
+  place = Place{main, ply};
+  return true;
+}
+
+bool SideLinePlace(const std::vector<TMoveSpan>& spans, int32_t k, int32_t n, Place& place) {
+  std::vector<Line*> seen;  // side lines in order of appearance
+  for (const TMoveSpan& span : spans) {
+    Line* line = span.At->InLine;
+    if (line->Id != 0 && std::find(seen.begin(), seen.end(), line) == seen.end()) seen.push_back(line);
+  }
+  if (k < 1 || size_t(k) > seen.size()) return false;
+  Line* line = seen[size_t(k - 1)];
+  if (n < 1 || size_t(n) >= line->Nodes.size()) return false;
+  place = Place{line, n};
+  return true;
+}
+
+}  // namespace hostsim
