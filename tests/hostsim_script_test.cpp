@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "hostsim/core/notation_places.h"
 #include "hostsim/core/pgn_reader.h"
 #include "hostsim/core/script_steps.h"
@@ -109,6 +111,29 @@ TEST_F(NotationPlaces, MainLinePliesAndSideLinesInNotationOrder) {
   EXPECT_FALSE(SideLinePlace(spans_, 1, 4, p));
   EXPECT_FALSE(SideLinePlace(spans_, 1, 0, p));
   EXPECT_FALSE(SideLinePlace(spans_, 0, 1, p));
+}
+
+TEST_F(NotationPlaces, PiecesKeepEveryMoveApartFromTheTextAroundIt) {
+  std::vector<TNotationPiece> pieces = NotationPieces(text_, spans_);
+  std::string joined;
+  int moves = 0;
+  for (const TNotationPiece& piece : pieces) {
+    joined += (piece.SpaceBefore ? " " : "") + piece.Text;
+    if (piece.At) {
+      ++moves;
+      EXPECT_EQ(piece.Text, piece.At->San);
+    }
+  }
+  EXPECT_EQ(joined, text_) << "pieces and their spacing give the text back";
+  EXPECT_EQ(moves, 11);
+  // "(1..." is one piece, "c5" follows it spaced; ")" is glued after "d6"
+  auto at = [&](const std::string& t) {
+    return std::find_if(pieces.begin(), pieces.end(), [&](const TNotationPiece& p) { return p.Text == t; });
+  };
+  ASSERT_NE(at("(1..."), pieces.end());
+  ASSERT_NE(at(")"), pieces.end());
+  EXPECT_FALSE(at(")")->SpaceBefore);
+  EXPECT_TRUE(at("c5")->SpaceBefore);
 }
 
 }  // namespace

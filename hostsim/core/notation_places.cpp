@@ -26,4 +26,33 @@ bool SideLinePlace(const std::vector<TMoveSpan>& spans, int32_t k, int32_t n, Pl
   return true;
 }
 
+namespace {
+
+void AddWords(const std::string& text, size_t from, size_t to, bool spaceBefore, std::vector<TNotationPiece>& pieces) {
+  size_t i = from;
+  while (i < to) {
+    size_t start = text.find_first_not_of(' ', i);
+    if (start == std::string::npos || start >= to) return;
+    size_t end = std::min(text.find(' ', start), to);
+    pieces.push_back({text.substr(start, end - start), spaceBefore || start > i, nullptr});
+    spaceBefore = false;
+    i = end;
+  }
+}
+
+}  // namespace
+
+std::vector<TNotationPiece> NotationPieces(const std::string& text, const std::vector<TMoveSpan>& spans) {
+  std::vector<TNotationPiece> pieces;
+  size_t done = 0;
+  for (const TMoveSpan& span : spans) {
+    AddWords(text, done, span.Offset, false, pieces);
+    bool spaced = span.Offset > 0 && text[span.Offset - 1] == ' ';
+    pieces.push_back({text.substr(span.Offset, span.Length), spaced, span.At});
+    done = span.Offset + span.Length;
+  }
+  AddWords(text, done, text.size(), false, pieces);
+  return pieces;
+}
+
 }  // namespace hostsim

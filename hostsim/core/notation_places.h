@@ -3,6 +3,7 @@
 // position, a ply of the main line, a move of the k-th side line as written.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "hostsim/core/game_tree.h"
@@ -17,5 +18,14 @@ bool MainLinePlace(const GameTree& tree, int32_t ply, Place& place);
 
 // Side line k (1 = the first to appear in the notation), its n-th move (n >= 1).
 bool SideLinePlace(const std::vector<TMoveSpan>& spans, int32_t k, int32_t n, Place& place);
+
+// The notation cut into the pieces a view lays out: each move on its own
+// (with its node), the other text word by word.
+struct TNotationPiece {
+  std::string Text;
+  bool SpaceBefore;
+  const Node* At;  // null for text that is not a move
+};
+std::vector<TNotationPiece> NotationPieces(const std::string& text, const std::vector<TMoveSpan>& spans);
 
 }  // namespace hostsim

@@ -1,6 +1,6 @@
 #pragma once
 // The host's main window: a menu bar whose "Плагины" menu receives plug-in
-// items, and a client area that lists that menu so a screenshot shows it.
+// items, the board of the current position and the game's notation.
 
 #include <windows.h>
 
@@ -10,7 +10,15 @@
 // Host item that plug-ins put their items in front of.
 constexpr UINT HostPluginSettingsCommand = 32;
 
+// Also sets up what plug-in windows need of the host (window classes, the
+// button list).
 HWND CreateMainWindow(HINSTANCE instance);
+
+// Board and notation drawn anew from the game as it stands now.
+void RefreshMainWindow();
+
+// Where the board's a8 corner is in the main window's client area.
+POINT MainBoardOrigin();
 
 struct TMenuItem {
   UINT Id;
