@@ -2,23 +2,11 @@
 
 #include <windows.h>
 
-#include <cstdio>
 #include <cstring>
 
 #include "reader/text_decode.h"
 
 namespace {
-
-bool ReadBytes(const std::wstring& path, std::string& bytes) {
-  FILE* in = _wfopen(path.c_str(), L"rb");
-  if (!in) return false;
-  char buffer[65536];
-  size_t n;
-  while ((n = fread(buffer, 1, sizeof buffer, in)) > 0) bytes.append(buffer, n);
-  bool ok = !ferror(in);
-  fclose(in);
-  return ok;
-}
 
 std::wstring Utf8ToWide(const std::string& utf8) {
   int n = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), int(utf8.size()), nullptr, 0);
@@ -45,12 +33,7 @@ bool SetClipboard(UINT format, const void* data, size_t size) {
 
 }  // namespace
 
-bool PutFileOnClipboard(const std::wstring& path, std::wstring& error) {
-  std::string bytes;
-  if (!ReadBytes(path, bytes)) {
-    error = L"cannot read " + path;
-    return false;
-  }
+bool PutTextOnClipboard(const std::string& bytes) {
   bool ok;
   if (IsUtf8WithNonAscii(bytes)) {
     std::wstring wide = Utf8ToWide(bytes);
@@ -58,6 +41,5 @@ bool PutFileOnClipboard(const std::wstring& path, std::wstring& error) {
   } else {
     ok = SetClipboard(CF_TEXT, bytes.c_str(), bytes.size() + 1);
   }
-  if (!ok) error = L"cannot put " + path + L" on the clipboard";
   return ok;
 }

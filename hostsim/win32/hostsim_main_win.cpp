@@ -98,9 +98,10 @@ int PrepareHost(const TOptions& o) {
     if (!ReadFileBytes(o.Start, pgn)) return Refuse("cannot read " + Utf8(o.Start));
     if (!hostsim::LoadSimGamePgn(pgn, &error)) return Refuse(Utf8(o.Start) + ": " + error);
   }
-  std::wstring error;
-  if (!o.Text.empty() && !PutFileOnClipboard(o.Text, error)) return Refuse(Utf8(error));
-  return 0;
+  if (o.Text.empty()) return 0;
+  std::string text;
+  if (!ReadFileBytes(o.Text, text)) return Refuse("cannot read " + Utf8(o.Text));
+  return PutTextOnClipboard(text) ? 0 : Refuse("the clipboard refused the text of " + Utf8(o.Text));
 }
 
 void PrintMenu() {
