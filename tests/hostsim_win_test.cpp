@@ -12,6 +12,7 @@
 #include "hostsim/core/frame_zones.h"
 #include "hostsim/core/sim_game.h"
 #include "hostsim/win32/board_view_win.h"
+#include "hostsim/win32/clipboard_win.h"
 #include "hostsim/win32/host_buttons_win.h"
 #include "hostsim/win32/host_lookup_win.h"
 #include "hostsim/win32/host_state_win.h"
@@ -301,6 +302,30 @@ TEST_F(HostWindows, PluginWindowsHiddenWithTheMinimisedHostAreMarkedAndComeBack)
   Pump();
   EXPECT_TRUE(IsWindowVisible(w));
   EXPECT_EQ(StateValue<TPluginWindowList>(tidPluginWindowList)[0].CloseWhenHidden, 0);
+}
+
+// ---- the clipboard
+
+std::string ClipboardBytes(UINT format) {
+  std::string bytes;
+  if (!OpenClipboard(nullptr)) return bytes;
+  if (HANDLE data = GetClipboardData(format)) {
+    const char* p = static_cast<const char*>(GlobalLock(data));
+    bytes.assign(p, format == CF_UNICODETEXT ? lstrlenW(reinterpret_cast<const wchar_t*>(p)) * 2 : lstrlenA(p));
+    GlobalUnlock(data);
+  }
+  CloseClipboard();
+  return bytes;
+}
+
+TEST(HostClipboard, Utf8GoesOnAsUnicodeAndOtherBytesAsWindows1251Text) {
+  ASSERT_TRUE(PutTextOnClipboard("1.e4 \xD0\x9A\xD1\x80"));  // "Кр" in UTF-8
+  std::wstring wide = L"1.e4 Кр";
+  EXPECT_EQ(ClipboardBytes(CF_UNICODETEXT), std::string(reinterpret_cast<const char*>(wide.c_str()), wide.size() * 2));
+  ASSERT_TRUE(PutTextOnClipboard("1.e4 \xCA\xF0"));  // "Кр" in Windows-1251
+  EXPECT_EQ(ClipboardBytes(CF_TEXT), "1.e4 \xCA\xF0");
+  ASSERT_TRUE(PutTextOnClipboard("1.e4 e5"));
+  EXPECT_EQ(ClipboardBytes(CF_TEXT), "1.e4 e5");
 }
 
 // ---- the main window
