@@ -9,6 +9,7 @@ namespace {
 using namespace hostsim;
 
 std::vector<TNotationMove> PaintedMoves;
+const GameTree* PaintedGame = nullptr;  // whose nodes PaintedMoves points at
 
 // Comments are the host's 8-bit Windows-1251 text.
 std::wstring Widen(const std::string& text) {
@@ -51,6 +52,7 @@ void PaintNotation(HDC dc, const RECT& box) {
   const int margin = 6, space = Measure(dc, L" ").cx, lineHeight = Measure(dc, L"Ay").cy + 2;
   int x = box.left + margin, y = box.top + margin;
   PaintedMoves.clear();
+  PaintedGame = &game;
   for (const TNotationPiece& piece : NotationPieces(text, spans)) {
     std::wstring wide = Widen(piece.Text);
     SIZE size = Measure(dc, wide);
@@ -71,6 +73,7 @@ void PaintNotation(HDC dc, const RECT& box) {
 const std::vector<TNotationMove>& NotationMoves() { return PaintedMoves; }
 
 const Node* NotationMoveAt(POINT p) {
+  if (PaintedGame != &SimGame()) return nullptr;  // a game opened since: its moves are not painted yet
   for (const TNotationMove& move : PaintedMoves)
     if (PtInRect(&move.Box, p)) return move.At;
   return nullptr;
