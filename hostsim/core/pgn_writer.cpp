@@ -34,6 +34,7 @@ class LineLayout {
   }
 
   std::string Take() { return std::move(out_); }
+  size_t Size() const { return out_.size(); }
 
  private:
   size_t width_;
@@ -58,7 +59,7 @@ std::string OnOneLine(const std::string& comment) {
 // nested however deep cost heap, not call stack.
 class MovetextWriter {
  public:
-  explicit MovetextWriter(LineLayout& layout) : layout_(layout) {}
+  MovetextWriter(LineLayout& layout, std::vector<TMoveSpan>* spans) : layout_(layout), spans_(spans) {}
 
   void Write(const GameTree& tree, const std::string& result) {
     const Node& root = tree.Root();
@@ -114,6 +115,7 @@ class MovetextWriter {
     else if (numberBlack)
       Put(number + "...");
     Put(n.San);
+    if (spans_) spans_->push_back({layout_.Size() - n.San.size(), n.San.size(), &n});
     if (n.Nag) Put("$" + std::to_string(n.Nag));
     if (!n.Comment.empty()) PutComment(n.Comment);
   }
@@ -133,12 +135,14 @@ class MovetextWriter {
   }
 
   LineLayout& layout_;
+  std::vector<TMoveSpan>* spans_;
   bool glueNext_ = false;  // the piece after "(" follows it without a space
 };
 
-std::string Movetext(const GameTree& tree, size_t width, const std::string& result) {
+std::string Movetext(const GameTree& tree, size_t width, const std::string& result,
+                     std::vector<TMoveSpan>* spans = nullptr) {
   LineLayout layout(width);
-  MovetextWriter(layout).Write(tree, result);
+  MovetextWriter(layout, spans).Write(tree, result);
   return layout.Take();
 }
 
@@ -172,8 +176,8 @@ bool IsWrittenFromTheTree(const std::string& name) {
 
 }  // namespace
 
-std::string WritePgnMovetext(const GameTree& tree) {
-  return Movetext(tree, std::numeric_limits<size_t>::max(), "*");
+std::string WritePgnMovetext(const GameTree& tree, std::vector<TMoveSpan>* spans) {
+  return Movetext(tree, std::numeric_limits<size_t>::max(), "*", spans);
 }
 
 std::string WritePgn(const GameTree& tree) {

@@ -10,8 +10,15 @@
 
 namespace hostsim {
 
-// The movetext on one line, ending in "*".
-std::string WritePgnMovetext(const GameTree& tree);
+// Where a move's SAN stands in the movetext, and the node it leads to.
+struct TMoveSpan {
+  size_t Offset;
+  size_t Length;
+  const Node* At;
+};
+
+// The movetext on one line, ending in "*"; spans, when given,, receives every move in the order written.
+std::string WritePgnMovetext(const GameTree& tree, std::vector<TMoveSpan>* spans = nullptr);
 
 // Movetext preceded by SetUp and FEN tags when the game does not start from
 // the initial position.

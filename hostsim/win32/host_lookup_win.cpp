@@ -2,6 +2,7 @@
 
 #include "hostsim/core/host_entries.h"
 #include "hostsim/win32/host_state_win.h"
+#include "hostsim/win32/host_window_entries_win.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ intptr_t HOSTCALL GetStateValue(int32_t id) {
     case tidModalResult: return reinterpret_cast<intptr_t>(&v.ModalResult);
     case tidButtonList: return reinterpret_cast<intptr_t>(&v.ButtonList);
     case tidPluginWindowList: return reinterpret_cast<intptr_t>(&v.PluginWindowList);
-    case tidResizeZone: return reinterpret_cast<intptr_t>(&v.ResizeZone);
+    case tidResizeZone: return Host().TooOld ? 0 : reinterpret_cast<intptr_t>(&v.ResizeZone);
     default: return CoreStateValue(id);
   }
 }
@@ -57,6 +58,7 @@ const THostApi& HostEntries() {
     api.HostGetStyleValue = GetStyleValue;
     api.HostGetStateValue = GetStateValue;
     api.HostRegisterCommand = RegisterCommand;
+    AddWindowEntries(api);
     return api;
   }();
   return entries;

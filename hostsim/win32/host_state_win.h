@@ -16,6 +16,16 @@ struct TRegisteredCommand {
   TCommandHandler Handler;
 };
 
+// The font of the host's own dialogs, which plug-ins are to use as well.
+inline LOGFONTA DefaultUiFont() {
+  LOGFONTA font{};
+  font.lfHeight = -13;
+  font.lfWeight = FW_NORMAL;
+  font.lfCharSet = DEFAULT_CHARSET;
+  lstrcpyA(font.lfFaceName, "Tahoma");
+  return font;
+}
+
 struct THostVariables {
   COLORREF HighlightColor = RGB(49, 106, 197);
   COLORREF HighlightTextColor = RGB(255, 255, 255);
@@ -25,7 +35,7 @@ struct THostVariables {
   int32_t ControlGap = 4;
   int32_t RadioGlyphHeight = 13;
   int32_t RadioGlyphWidth = 13;
-  LOGFONTA UiFont{};
+  LOGFONTA UiFont = DefaultUiFont();
   uint8_t MoveInProgress = 0;
   int32_t ModalResult = 0;
   TButtonList ButtonList;
@@ -41,6 +51,7 @@ struct THostState {
   int32_t CommandRuns = 0;  // handlers run through menu picks
   HWND MainWindow = nullptr;
   HMENU PluginMenu = nullptr;
+  bool TooOld = false;  // hands out no resize zone, as hosts before it had none
   THostVariables Variables;
 };
 

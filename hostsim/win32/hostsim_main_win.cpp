@@ -3,20 +3,29 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "hostsim/core/script_steps.h"
+#include "hostsim/core/sim_game.h"
+#include "hostsim/win32/clipboard_win.h"
 #include "hostsim/win32/host_lookup_win.h"
 #include "hostsim/win32/host_state_win.h"
 #include "hostsim/win32/main_window_win.h"
 #include "hostsim/win32/plugin_loader_win.h"
 #include "hostsim/win32/screenshot_win.h"
+#include "hostsim/win32/script_runner_win.h"
 
 namespace {
 
 const char Usage[] =
-    "usage: hostsim.exe --plugin PATH [--print-menu] [--pick-plugin-item] [--screenshot FILE.bmp] [--quit]\n";
+    "usage: hostsim.exe --plugin PATH [--start FILE.pgn] [--text FILE] [--old-host] [--print-menu]\n"
+    "                   [--pick-plugin-item] [--script STEPS] [--screenshot FILE.bmp|FILE.png] [--pgn FILE] [--quit]\n"
+    "STEPS, separated by ';': menu | key Enter|Space|Right|Up|Down|Escape|LETTER | enter-until-closed |\n"
+    "  click X Y | drag X1 Y1 X2 Y2 | wait TITLE | shot FILE | shot-main FILE | goto N | goto-side K N\n"
+    "With --script the host quits when the script is done (status 2 when a step fails).\n";
 
 struct TOptions {
   std::wstring Plugin;
@@ -24,6 +33,11 @@ struct TOptions {
   bool PickPluginItem = false;
   std::wstring Screenshot;
   bool Quit = false;  // stop the plug-in and exit once the actions are done
+  bool OldHost = false;  // a host from before resize zones
+  std::wstring Start;    // a PGN file to open first
+  std::wstring Text;     // a file whose text goes on the clipboard
+  std::wstring Script;
+  std::wstring Pgn;      // where the game goes as PGN at the end
 };
 
 bool ParseOptions(int argc, wchar_t** argv, TOptions& o) {
@@ -32,6 +46,11 @@ bool ParseOptions(int argc, wchar_t** argv, TOptions& o) {
     bool hasValue = i + 1 < argc;
     if (a == L"--plugin" && hasValue) o.Plugin = argv[++i];
     else if (a == L"--screenshot" && hasValue) o.Screenshot = argv[++i];
+    else if (a == L"--start" && hasValue) o.Start = argv[++i];
+    else if (a == L"--text" && hasValue) o.Text = argv[++i];
+    else if (a == L"--script" && hasValue) o.Script = argv[++i];
+    else if (a == L"--pgn" && hasValue) o.Pgn = argv[++i];
+    else if (a == L"--old-host") o.OldHost = true;
     else if (a == L"--print-menu") o.PrintMenu = true;
     else if (a == L"--pick-plugin-item") o.PickPluginItem = true;
     else if (a == L"--quit") o.Quit = true;
@@ -40,11 +59,49 @@ bool ParseOptions(int argc, wchar_t** argv, TOptions& o) {
   return !o.Plugin.empty();
 }
 
-void PrintUtf8(const std::wstring& text) {
+std::string Utf8(const std::wstring& text) {
   int n = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
-  std::string bytes(n, '\0');
+  std::string bytes(size_t(n > 0 ? n - 1 : 0), '\0');
   WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, &bytes[0], n, nullptr, nullptr);
-  std::fputs(bytes.c_str(), stdout);
+  return bytes;
+}
+
+void PrintUtf8(const std::wstring& text) { std::fputs(Utf8(text).c_str(), stdout); }
+
+int Refuse(const std::string& why) {
+  std::fputs(("hostsim: " + why + "\n").c_str(), stderr);
+  return 2;
+}
+
+bool ReadFileBytes(const std::wstring& path, std::string& bytes) {
+  FILE* in = _wfopen(path.c_str(), L"rb");
+  if (!in) return false;
+  char buffer[65536];
+  size_t n;
+  while ((n = fread(buffer, 1, sizeof buffer, in)) > 0) bytes.append(buffer, n);
+  fclose(in);
+  return true;
+}
+
+bool WriteFileBytes(const std::wstring& path, const std::string& bytes) {
+  FILE* out = _wfopen(path.c_str(), L"wb");
+  if (!out) return false;
+  bool ok = fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
+  return fclose(out) == 0 && ok;
+}
+
+// What the host is to hold before the plug-in starts: a game, a clipboard.
+int PrepareHost(const TOptions& o) {
+  Host().TooOld = o.OldHost;
+  if (!o.Start.empty()) {
+    std::string pgn, error;
+    if (!ReadFileBytes(o.Start, pgn)) return Refuse("cannot read " + Utf8(o.Start));
+    if (!hostsim::LoadSimGamePgn(pgn, &error)) return Refuse(Utf8(o.Start) + ": " + error);
+  }
+  if (o.Text.empty()) return 0;
+  std::string text;
+  if (!ReadFileBytes(o.Text, text)) return Refuse("cannot read " + Utf8(o.Text));
+  return PutTextOnClipboard(text) ? 0 : Refuse("the clipboard refused the text of " + Utf8(o.Text));
 }
 
 void PrintMenu() {
@@ -76,11 +133,30 @@ int RunMessageLoop() {
     TranslateMessage(&msg);
     DispatchMessageW(&msg);
   }
-  return 0;
+  return static_cast<int>(msg.wParam);
 }
 
-int Run(const TOptions& o) {
+int RunScript(const std::vector<hostsim::TScriptStep>& steps) {
+  StartScript(steps);
+  int status = RunMessageLoop();
+  if (!ScriptError().empty()) Refuse(ScriptError());
+  return status;
+}
+
+int SaveResults(const TOptions& o) {
+  HWND main = Host().MainWindow;
+  int status = 0;
+  if (!o.Screenshot.empty() && IsWindow(main)) {
+    RedrawWindow(main, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW);
+    if (!SaveWindowBitmap(main, o.Screenshot)) status = 1;
+  }
+  if (!o.Pgn.empty() && !WriteFileBytes(o.Pgn, hostsim::SimGamePgn())) status = 1;
+  return status;
+}
+
+int Run(const TOptions& o, const std::vector<hostsim::TScriptStep>& steps) {
   HWND main = CreateMainWindow(GetModuleHandleW(nullptr));
+  if (int refused = PrepareHost(o)) return refused;
   std::wstring error;
   TLoadedPlugin plugin = LoadPlugin(o.Plugin, error);
   if (!plugin.Module) {
@@ -98,11 +174,9 @@ int Run(const TOptions& o) {
     PrintUtf8(L"hostsim: the plug-in registered no command\n");
     status = 1;
   }
-  if (!o.Screenshot.empty()) {
-    RedrawWindow(main, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW);
-    if (!SaveWindowBitmap(main, o.Screenshot)) status = 1;
-  }
-  if (!o.Quit) RunMessageLoop();
+  if (!o.Script.empty()) status = std::max(status, RunScript(steps));
+  else if (!o.Quit) RunMessageLoop();
+  status = std::max(status, SaveResults(o));
 
   plugin.Stop();
   if (IsWindow(main)) DestroyWindow(main);
@@ -118,5 +192,8 @@ int wmain(int argc, wchar_t** argv) {
     std::fputs(Usage, stderr);
     return 2;
   }
-  return Run(options);
+  std::vector<hostsim::TScriptStep> steps;
+  std::string error;
+  if (!hostsim::ParseScript(Utf8(options.Script), steps, error)) return Refuse(error);
+  return Run(options, steps);
 }

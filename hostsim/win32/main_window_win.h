@@ -1,6 +1,6 @@
 #pragma once
 // The host's main window: a menu bar whose "Плагины" menu receives plug-in
-// items, and a client area that lists that menu so a screenshot shows it.
+// items, the board of the current position and the game's notation.
 
 #include <windows.h>
 
@@ -9,7 +9,15 @@
 
 #include "host/host_ids.h"
 
+// Also sets up what plug-in windows need of the host (window classes, the
+// button list).
 HWND CreateMainWindow(HINSTANCE instance);
+
+// Board and notation drawn anew from the game as it stands now.
+void RefreshMainWindow();
+
+// Where the board's a8 corner is in the main window's client area.
+POINT MainBoardOrigin();
 
 struct TMenuItem {
   UINT Id;

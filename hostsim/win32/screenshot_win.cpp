@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "hostsim/core/png_file.h"
+
 namespace {
 
 // Bottom-up 24-bit rows, each padded to four bytes, as BMP files hold them.
@@ -30,6 +32,31 @@ std::vector<BYTE> CapturePixels(HWND window, int width, int height, BITMAPINFOHE
   return pixels;
 }
 
+bool WriteFile(const std::wstring& path, const void* data, size_t size) {
+  FILE* out = _wfopen(path.c_str(), L"wb");
+  if (!out) return false;
+  bool ok = fwrite(data, size, 1, out) == 1;
+  return fclose(out) == 0 && ok;
+}
+
+bool SavePng(const std::wstring& path, const BITMAPINFOHEADER& header, const std::vector<BYTE>& pixels) {
+  int32_t width = header.biWidth, height = header.biHeight;
+  size_t stride = static_cast<size_t>((width * 3 + 3) & ~3);
+  std::vector<uint8_t> rgb;
+  rgb.reserve(static_cast<size_t>(width) * height * 3);
+  for (int32_t y = height - 1; y >= 0; --y)
+    for (int32_t x = 0; x < width; ++x) {
+      const BYTE* bgr = &pixels[stride * y + x * 3];
+      rgb.insert(rgb.end(), {bgr[2], bgr[1], bgr[0]});
+    }
+  std::string png = hostsim::EncodePng(width, height, rgb);
+  return WriteFile(path, png.data(), png.size());
+}
+
+bool EndsWithPng(const std::wstring& path) {
+  return path.size() >= 4 && _wcsicmp(path.c_str() + path.size() - 4, L".png") == 0;
+}
+
 }  // namespace
 
 bool SaveWindowBitmap(HWND window, const std::wstring& path) {
@@ -37,14 +64,14 @@ bool SaveWindowBitmap(HWND window, const std::wstring& path) {
   GetWindowRect(window, &r);
   BITMAPINFOHEADER header;
   std::vector<BYTE> pixels = CapturePixels(window, r.right - r.left, r.bottom - r.top, header);
+  if (EndsWithPng(path)) return SavePng(path, header, pixels);
 
   BITMAPFILEHEADER file{};
   file.bfType = 0x4D42;  // "BM"
   file.bfOffBits = sizeof(file) + sizeof(header);
   file.bfSize = file.bfOffBits + static_cast<DWORD>(pixels.size());
-  FILE* out = _wfopen(path.c_str(), L"wb");
-  if (!out) return false;
-  bool ok = fwrite(&file, sizeof(file), 1, out) == 1 && fwrite(&header, sizeof(header), 1, out) == 1 &&
-            fwrite(pixels.data(), pixels.size(), 1, out) == 1;
-  return fclose(out) == 0 && ok;
+  std::vector<BYTE> bytes(reinterpret_cast<BYTE*>(&file), reinterpret_cast<BYTE*>(&file) + sizeof(file));
+  bytes.insert(bytes.end(), reinterpret_cast<BYTE*>(&header), reinterpret_cast<BYTE*>(&header) + sizeof(header));
+  bytes.insert(bytes.end(), pixels.begin(), pixels.end());
+  return WriteFile(path, bytes.data(), bytes.size());
 }

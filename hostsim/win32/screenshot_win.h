@@ -5,5 +5,6 @@
 #include <string>
 
 // Writes the window as it stands on screen (frame and menu bar included) to a
-// 24-bit BMP file. False if the file cannot be written.
+// 24-bit BMP file, or a PNG file when the name ends in ".png". False if the
+// file cannot be written.
 bool SaveWindowBitmap(HWND window, const std::wstring& path);

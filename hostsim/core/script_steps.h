@@ -1,0 +1,38 @@
+#pragma once
+// The stand-in host's script: ';'-separated steps that drive it as a person
+// would, for tests and the demo.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace hostsim {
+
+enum class TStepKind {
+  Menu,             // pick the plug-in's menu item
+  Key,              // Text: Enter, Space, Right, Up, Down, Escape or one letter
+  EnterUntilClosed, // Enter on the decision window until it has gone
+  Click,            // Numbers: x, y in the foreground plug-in window
+  Drag,             // Numbers: x1, y1, x2, y2
+  Wait,             // Text: a window title
+  Shot,             // Text: file of the foreground plug-in window's picture
+  ShotMain,         // Text: file of the main window's picture
+  GoTo,             // Numbers: ply of the main line
+  GoToSide,         // Numbers: side line (1 = first in the notation), its move
+};
+
+struct TScriptStep {
+  TStepKind Kind;
+  std::string Text;
+  std::vector<int32_t> Numbers;
+  std::string Source;  // the step as written, for messages
+};
+
+// The virtual-key code of a key step's name (Windows numbering), 0 for a
+// name that is not a key the script knows.
+int32_t KeyCode(const std::string& name);
+
+// False with error naming the faulty step and why.
+bool ParseScript(const std::string& script, std::vector<TScriptStep>& steps, std::string& error);
+
+}  // namespace hostsim

@@ -1,0 +1,37 @@
+#!/bin/sh
+# hostsim.exe run by a script with the real DLL: a game to start with, the
+# plug-in's menu item, moving about the notation, a screenshot, the game
+# written back; faulty scripts stop with status 2 and say why.
+# Usage: hostsim_script_e2e.sh BIN_DIR SOURCE_DIR (run under Wine's display).
+set -u
+bin=$1
+src=$2
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+failures=0
+fail() { echo "FAILED: $1"; failures=$((failures + 1)); }
+
+host() { wine "$bin/hostsim.exe" --plugin "$bin/copy_game.dll" "$@"; }
+
+host --start "$src/examples/hostsim_start_game.pgn" --text "$src/examples/opera_game_ru.txt" \
+  --script "menu; goto 18; goto-side 1 2; shot-main $out/main.png" --pgn "$out/game.pgn" 2>"$out/err"
+rc=$?
+[ $rc -eq 0 ] || fail "a good script ends with status 0, not $rc: $(cat "$out/err")"
+[ "$(head -c 8 "$out/main.png" | od -An -tx1 | tr -d ' \n')" = "89504e470d0a1a0a" ] || fail "shot-main writes a PNG"
+grep -q "(9... Na5 10. Bc2 c5 11. d4 Qc7 {the old main road}) 10. d4 Nbd7" "$out/game.pgn" || fail "side line kept"
+grep -q "30. exf5 Qf6 \*" "$out/game.pgn" || fail "the game is written back whole"
+
+expect_refusal() {
+  script=$1
+  message=$2
+  host --script "$script" 2>"$out/err" >/dev/null
+  rc=$?
+  [ $rc -eq 2 ] || fail "\"$script\" ends with status 2, not $rc"
+  grep -qF "$message" "$out/err" || fail "\"$script\" says: $message (it said: $(cat "$out/err"))"
+}
+expect_refusal "menu; fly 3" 'hostsim: step "fly 3" is not a known step'
+expect_refusal "menu; goto 999" 'hostsim: step "goto 999": the game has no such move'
+expect_refusal "key F1" 'hostsim: step "key F1" names no key this script knows'
+
+[ $failures -eq 0 ] && echo "hostsim script e2e: all passed"
+exit $failures
