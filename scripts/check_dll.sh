@@ -2,10 +2,11 @@
 # Fails unless the DLL exports exactly the entry points the exports header
 # names, undecorated, and imports only the DLLs of the allowed list (those Windows
 # itself provides, one name per line).
-#   check_dll.sh DLL ALLOWED_IMPORTS_FILE EXPORTS_HEADER
+#   check_dll.sh DLL ALLOWED_IMPORTS_FILE EXPORTS_HEADER VERSION
 set -euo pipefail
 dll=$1
 allowed=$2
+version=$4
 expected=$(grep -oE 'ExportName\[\] = "[A-Za-z]+"' "$3" | cut -d'"' -f2 | sort | tr '\n' ' ')
 dump=$(i686-w64-mingw32-objdump -p "$dll")
 
@@ -27,3 +28,12 @@ if grep -aqE 'FaultyFiles|FailWrites|FailReplaces|WriteFault|ReplaceFault' "$dll
   echo "check_dll: $dll carries a test hook" >&2
   exit 1
 fi
+
+# The version resource, as Windows reads it: UTF-16 strings in the resource section.
+resource=$(i686-w64-mingw32-objcopy -O binary --only-section=.rsrc "$dll" /dev/stdout | strings -el)
+for wanted in "OriginalFilename" "copy_game.dll" "FileVersion" "$version" "ProductVersion"; do
+  if ! grep -qxF "$wanted" <<<"$resource"; then
+    echo "check_dll: $dll has no version resource with '$wanted'" >&2
+    exit 1
+  fi
+done
