@@ -4,6 +4,24 @@
 #include "hostsim/core/san.h"
 
 namespace hostsim {
+namespace {
+
+// The legal move with the caller's origin, destination and promotion, with
+// the flags the caller may not know.
+bool FindLegalMove(const Position& p, const Move& wanted, Move& legal) {
+  if (!OnBoard(wanted.From)) return false;
+  PieceMoveList moves;
+  PieceMoves(p, wanted.From, moves);
+  Position work = p;
+  for (const Move& m : moves) {
+    if (m != wanted || !IsLegal(work, m)) continue;
+    legal = m;
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
 
 GameTree::GameTree(const Position& start) {
   Node& root = nodes_.emplace_back();
@@ -31,13 +49,7 @@ int GameTree::AddMove(const Move& m, uint8_t nag) {
   for (size_t k = 0; k < here.Continuations.size(); ++k)
     if (here.Continuations[k]->LastMove == m) return int(k);
   Move legal;
-  bool found = false;
-  for (const Move& candidate : LegalMoves(here.Board))
-    if (candidate == m) {
-      legal = candidate;  // with the flags the caller may not know
-      found = true;
-    }
-  if (!found) return -1;
+  if (!FindLegalMove(here.Board, m, legal)) return -1;
 
   Node& n = NewNode(here, legal);
   n.Nag = nag;

@@ -1,7 +1,5 @@
 #include "hostsim/core/move_match.h"
 
-#include "hostsim/core/movegen.h"
-
 namespace hostsim {
 namespace {
 
@@ -17,16 +15,30 @@ bool Fits(const Position& p, const Move& m, const MoveQuery& q) {
 
 }  // namespace
 
-MatchResult MatchMove(const Position& p, const MoveQuery& q) {
-  MatchResult result;
-  if (!IsPiece(q.Piece) || ColourOf(q.Piece) != p.SideToMove() || !OnBoard(q.ToSquare)) return result;
-  int found = 0;
-  for (const Move& m : LegalMoves(p)) {
-    if (!Fits(p, m, q)) continue;
-    result.Found = m;
-    ++found;
+PieceMoveList FittingMoves(const Position& p, const MoveQuery& q) {
+  PieceMoveList fitting;
+  if (!IsPiece(q.Piece) || ColourOf(q.Piece) != p.SideToMove() || !OnBoard(q.ToSquare)) return fitting;
+  Position work = p;
+  for (int rank = 0; rank < 8; ++rank) {
+    if (q.FromRank >= 0 && rank != q.FromRank) continue;
+    for (int file = 0; file < 8; ++file) {
+      if ((q.FromFile >= 0 && file != q.FromFile) || p.At(Square(file, rank)) != q.Piece) continue;
+      PieceMoveList moves;
+      PieceMoves(p, Square(file, rank), moves);
+      for (const Move& m : moves)
+        if (Fits(p, m, q) && IsLegal(work, m)) fitting.Add(m);
+    }
   }
-  result.Outcome = found == 0 ? MatchOutcome::NoMatch : found == 1 ? MatchOutcome::Found : MatchOutcome::Ambiguous;
+  return fitting;
+}
+
+MatchResult MatchMove(const Position& p, const MoveQuery& q) {
+  const PieceMoveList fitting = FittingMoves(p, q);
+  MatchResult result;
+  if (fitting.Size > 0) result.Found = fitting.Moves[fitting.Size - 1];
+  result.Outcome = fitting.Size == 0   ? MatchOutcome::NoMatch
+                   : fitting.Size == 1 ? MatchOutcome::Found
+                                       : MatchOutcome::Ambiguous;
   return result;
 }
 

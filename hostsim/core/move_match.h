@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "hostsim/core/board.h"
+#include "hostsim/core/movegen.h"
 
 namespace hostsim {
 
@@ -25,5 +26,9 @@ struct MatchResult {
 };
 
 MatchResult MatchMove(const Position& p, const MoveQuery& q);
+
+// Every legal move that fits the query; only the query's piece is generated
+// and only moves that fit are tested for check.
+PieceMoveList FittingMoves(const Position& p, const MoveQuery& q);
 
 }  // namespace hostsim
