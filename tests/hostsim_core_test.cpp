@@ -78,6 +78,8 @@ TEST(Perft, MatchesKnownCounts) {
       {Kiwipete, {48, 2039, 97862, 4085603}},
       {EpPins, {14, 191, 2812, 43238, 674624}},
       {Promotions, {6, 264, 9467, 422333}},
+      // The most moves a position is known to have: nine queens, every one of them free.
+      {"R6R/3Q4/1Q4Q1/4Q3/2Q4Q/Q4Q2/pp1Q4/kBNN1KB1 w - - 0 1", {218}},
   };
   for (const Case& c : cases) {
     Position p = FromFen(c.Fen);
@@ -89,7 +91,8 @@ TEST(Perft, MatchesKnownCounts) {
 TEST(Fen, RoundTripsSoundPositions) {
   for (const char* fen : {StartFen, "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1",
                           "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 0 2",
-                          "8/8/8/8/8/8/6k1/4K2R b K - 17 63"})
+                          "8/8/8/8/8/8/6k1/4K2R b K - 17 63",
+                          "4k3/8/8/8/8/8/P1PPPP2/QQQNKBNQ w - - 0 1"})  // two queens from promoted pawns
     EXPECT_EQ(ToFen(FromFen(fen)), fen);
 }
 
@@ -108,6 +111,10 @@ TEST(Fen, RefusesUnsoundPositions) {
            "4k3/8/8/8/8/8/8/3KK3 w - - 0 1",       // two White kings
            "4k2P/8/8/8/8/8/8/4K3 w - - 0 1",       // pawn on the last rank
            "4k2R/8/8/8/8/8/8/4K3 w - - 0 1",       // Black, not to move, in check
+           "4k3/8/8/8/8/P7/PPPPPPPP/4K3 w - - 0 1",  // nine pawns
+           "4k3/8/8/8/8/N7/PPPPPPPP/RNBQKBNR w - - 0 1",  // a third knight with no pawn promoted
+           "4K3/8/8/8/8/8/ppp5/qqqqqqqk w - - 0 1",  // Black: three pawns and six extra queens
+           "7k/8/8/8/8/N7/NNNNNNNN/NNNNKNNN w - - 0 1",  // 17 pieces
        })
   {
     Position p;
