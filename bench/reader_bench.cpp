@@ -45,16 +45,20 @@ void ReadIntoNewList(benchmark::State& state) {
   ReportFigures(state, GameText, Moves);
 }
 
-// Later runs of the command: the module's list keeps its memory between readings.
-void ReadIntoReusedList(benchmark::State& state) {
-  const std::string GameText = RealisticGameText(size_t(state.range(0)));
-  thody Moves;
+void ReadRepeatedly(benchmark::State& state, const std::string& GameText, thody& Moves) {
   for (auto _ : state) {
     int32_t CurMove = 0;
     int32_t pos = 1;
     ReadGameText(GameText, Moves, CurMove, pos);
     benchmark::DoNotOptimize(Moves.data());
   }
+}
+
+// Later runs of the command: the module's list keeps its memory between readings.
+void ReadIntoReusedList(benchmark::State& state) {
+  const std::string GameText = RealisticGameText(size_t(state.range(0)));
+  thody Moves;
+  ReadRepeatedly(state, GameText, Moves);
   ReportFigures(state, GameText, Moves);
 }
 
@@ -76,12 +80,7 @@ void ReadBlanks(benchmark::State& state) {
   std::string GameText(size_t(state.range(0)) + 1, ' ');
   GameText.back() = '\0';
   thody Moves;
-  for (auto _ : state) {
-    int32_t CurMove = 0;
-    int32_t pos = 1;
-    ReadGameText(GameText, Moves, CurMove, pos);
-    benchmark::DoNotOptimize(Moves.data());
-  }
+  ReadRepeatedly(state, GameText, Moves);
   const double size = double(GameText.size());
   state.SetBytesProcessed(int64_t(double(state.iterations()) * size));
   state.counters["peak address space/text byte"] = (PeakBytes("VmPeak") - addressBefore) / size;
