@@ -122,6 +122,23 @@ TEST(Fen, RefusesUnsoundPositions) {
   }
 }
 
+// What a tree node keeps of a position gives back every square, king, right and counter.
+TEST(PackedPosition, GivesBackThePositionItHolds) {
+  for (const char* fen : {StartFen, Kiwipete, EpPins, Promotions,
+                          "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 0 2",
+                          "R6R/3Q4/1Q4Q1/4Q3/2Q4Q/Q4Q2/pp1Q4/kBNN1KB1 w - - 65535 999999"}) {
+    const Position p = FromFen(fen);
+    const PackedPosition packed(p);
+    const Position back = packed;
+    EXPECT_EQ(ToFen(back), ToFen(p));
+    EXPECT_EQ(back.KingSquare(cWhite), p.KingSquare(cWhite)) << fen;
+    EXPECT_EQ(back.KingSquare(cBlack), p.KingSquare(cBlack)) << fen;
+    EXPECT_EQ(packed.SideToMove(), p.SideToMove()) << fen;
+    EXPECT_EQ(packed.Fullmove(), p.Fullmove()) << fen;
+    for (int square = 0; square < 128; ++square) EXPECT_EQ(packed.At(square), p.At(square)) << fen << " " << square;
+  }
+}
+
 TEST(Fen, DropsRightsAndEnPassantThatCannotBe) {
   // No rook on h1, and no Black pawn passed over d6.
   EXPECT_EQ(ToFen(FromFen("r3k2r/8/8/8/8/8/8/R3K3 w KQkq d6 0 1")), "r3k2r/8/8/8/8/8/8/R3K3 w Qkq - 0 1");
@@ -267,7 +284,7 @@ TEST_F(HostTree, SideLineHasItsOwnIdPliesAndIndexZero) {
   EXPECT_EQ(HostLastPly(), 3);
   EXPECT_EQ(CurrentFen(), "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 0 2");
   HostStepForward(0);
-  EXPECT_EQ(SimGame().Current().San, "Nf3");
+  EXPECT_EQ(std::string(SimGame().Current().San), "Nf3");
   EXPECT_EQ(SideLineIds(), std::vector<int32_t>{id});
   EXPECT_EQ(Movetext(), "1. e4 e5 2. Nf3 (2. Nc3 Nc6) *");
 }
@@ -308,7 +325,7 @@ TEST_F(HostTree, SideLineInsideASideLineStepsBackIntoItsParent) {
   HostStepForward(1);
   int32_t inner = int32_t(HostGetStateValue(tidCurrentLineId));
   EXPECT_NE(inner, outer);
-  EXPECT_EQ(SimGame().Current().San, "Bc4");
+  EXPECT_EQ(std::string(SimGame().Current().San), "Bc4");
   HostGoToPly(0);
   HostStepBack();
   EXPECT_EQ(HostGetStateValue(tidCurrentLineId), outer);

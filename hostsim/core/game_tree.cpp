@@ -23,6 +23,17 @@ bool FindLegalMove(const Position& p, const Move& wanted, Move& legal) {
 
 }  // namespace
 
+SanText::SanText(const std::string& san) { san.copy(text_, sizeof text_ - 1); }
+
+void ContinuationList::push_back(Node* n) {
+  if (!main_) {
+    main_ = n;
+    return;
+  }
+  if (!others_) others_ = std::make_unique<std::vector<Node*>>();
+  others_->push_back(n);
+}
+
 GameTree::GameTree(const Position& start) {
   Node& root = nodes_.emplace_back();
   root.Board = start;
@@ -32,14 +43,15 @@ GameTree::GameTree(const Position& start) {
   place_ = Place{&main, 0};
 }
 
-Node& GameTree::NewNode(Node& parent, const Move& m) {
+Node& GameTree::NewNode(Node& parent, const Position& before, const Move& m) {
   Node& n = nodes_.emplace_back();
-  n.Board = parent.Board;
+  Position after = before;
   Undo undo;
-  n.Board.Make(m, undo);
+  after.Make(m, undo);
+  n.Board = after;
   n.LastMove = m;
-  n.San = ToSan(parent.Board, m);
-  n.Record.Piece = parent.Board.At(m.From);
+  n.San = SanText(ToSan(before, m));
+  n.Record.Piece = before.At(m.From);
   n.Parent = &parent;
   return n;
 }
@@ -48,10 +60,11 @@ int GameTree::AddMove(const Move& m, uint8_t nag) {
   Node& here = Current();
   for (size_t k = 0; k < here.Continuations.size(); ++k)
     if (here.Continuations[k]->LastMove == m) return int(k);
+  const Position before = here.Board;
   Move legal;
-  if (!FindLegalMove(here.Board, m, legal)) return -1;
+  if (!FindLegalMove(before, m, legal)) return -1;
 
-  Node& n = NewNode(here, legal);
+  Node& n = NewNode(here, before, legal);
   n.Nag = nag;
   int number = int(here.Continuations.size());
   here.Continuations.push_back(&n);
@@ -73,7 +86,7 @@ int GameTree::AddMove(const Move& m, uint8_t nag) {
 }
 
 bool GameTree::StepForward(int continuation) {
-  const std::vector<Node*>& next = Current().Continuations;
+  const ContinuationList& next = Current().Continuations;
   if (continuation < 0 || size_t(continuation) >= next.size()) return false;
   Node* n = next[size_t(continuation)];
   place_ = Place{n->InLine, n->Index};

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,32 @@
 namespace hostsim {
 
 struct Line;
+struct Node;
+
+// A move's SAN, which never runs past seven characters ("Qa1xb2+", "exd8=Q#").
+class SanText {
+ public:
+  SanText() = default;
+  explicit SanText(const std::string& san);
+  operator std::string() const { return text_; }  // NOLINT: read as the string it holds
+
+ private:
+  char text_[8] = {};
+};
+
+// The moves that continue from a position: the main one in place, side lines
+// apart, as most positions have one continuation or none.
+class ContinuationList {
+ public:
+  bool empty() const { return !main_; }
+  size_t size() const { return main_ ? 1 + (others_ ? others_->size() : 0) : 0; }
+  Node* operator[](size_t k) const { return k == 0 ? main_ : (*others_)[k - 1]; }
+  void push_back(Node* n);
+
+ private:
+  Node* main_ = nullptr;
+  std::unique_ptr<std::vector<Node*>> others_;
+};
 
 struct Node {
   Node() = default;
@@ -27,13 +54,13 @@ struct Node {
   // What HostCurrentNode hands out; for continuation 0 its list holds the ids
   // of the side lines that are alternatives to this move.
   THostNode Record{};
-  Position Board;         // the position after the move
+  PackedPosition Board;   // the position after the move
   Move LastMove;          // the move that led here; none at the initial position
-  std::string San;        // of LastMove
-  std::string Comment;    // held as given; at the initial position: the opening comment
   uint8_t Nag = 0;
+  SanText San;            // of LastMove
+  std::string Comment;    // held as given; at the initial position: the opening comment
   Node* Parent = nullptr;
-  std::vector<Node*> Continuations;
+  ContinuationList Continuations;
   Line* InLine = nullptr;  // the line in which this node has index >= 1 (main line for the start)
   int32_t Index = 0;
 };
@@ -84,7 +111,7 @@ class GameTree {
   void SetPlace(Place p) { place_ = p; }
 
  private:
-  Node& NewNode(Node& parent, const Move& m);
+  Node& NewNode(Node& parent, const Position& before, const Move& m);
 
   std::deque<Node> nodes_;  // a deque keeps node (and record) addresses stable
   std::deque<Line> lines_;

@@ -1,7 +1,48 @@
 #include "hostsim/core/move_match.h"
 
+#include <initializer_list>
+
 namespace hostsim {
 namespace {
+
+// Calls visit with each square from which a piece of this kind could go to
+// `to` on this board, once each: the first piece met looking back along each
+// line, the squares a step away. A quick "no" only; the piece's generated
+// moves decide.
+template <typename Visit>
+void ForEachOrigin(const Position& p, uint8_t piece, int to, Visit visit) {
+  auto at = [&](int from) {
+    if (OnBoard(from) && p.At(from) == piece) visit(from);
+  };
+  auto lines = [&](const int (&steps)[4]) {
+    for (int step : steps) {
+      int from = to - step;
+      while (OnBoard(from) && p.At(from) == 0) from -= step;
+      at(from);
+    }
+  };
+  int back = ColourOf(piece) == cWhite ? -16 : 16;
+  switch (TypeOf(piece)) {
+    case ptPawn:
+      for (int d : {back, 2 * back, back - 1, back + 1}) at(to + d);
+      break;
+    case ptKnight:
+      for (int step : KnightSteps) at(to - step);
+      break;
+    case ptKing:
+      for (int step : KingSteps) at(to - step);
+      at(to - 2);  // castling
+      at(to + 2);
+      break;
+    case ptBishop: lines(DiagonalSteps); break;
+    case ptRook: lines(StraightSteps); break;
+    case ptQueen:
+      lines(DiagonalSteps);
+      lines(StraightSteps);
+      break;
+    default: break;
+  }
+}
 
 bool Fits(const Position& p, const Move& m, const MoveQuery& q) {
   if (p.At(m.From) != q.Piece || m.To != q.ToSquare) return false;
@@ -19,16 +60,13 @@ PieceMoveList FittingMoves(const Position& p, const MoveQuery& q) {
   PieceMoveList fitting;
   if (!IsPiece(q.Piece) || ColourOf(q.Piece) != p.SideToMove() || !OnBoard(q.ToSquare)) return fitting;
   Position work = p;
-  for (int rank = 0; rank < 8; ++rank) {
-    if (q.FromRank >= 0 && rank != q.FromRank) continue;
-    for (int file = 0; file < 8; ++file) {
-      if ((q.FromFile >= 0 && file != q.FromFile) || p.At(Square(file, rank)) != q.Piece) continue;
-      PieceMoveList moves;
-      PieceMoves(p, Square(file, rank), moves);
-      for (const Move& m : moves)
-        if (Fits(p, m, q) && IsLegal(work, m)) fitting.Add(m);
-    }
-  }
+  ForEachOrigin(p, q.Piece, q.ToSquare, [&](int from) {
+    if ((q.FromFile >= 0 && FileOf(from) != q.FromFile) || (q.FromRank >= 0 && RankOf(from) != q.FromRank)) return;
+    PieceMoveList moves;
+    PieceMoves(p, from, moves);
+    for (const Move& m : moves)
+      if (Fits(p, m, q) && IsLegal(work, m)) fitting.Add(m);
+  });
   return fitting;
 }
 
