@@ -60,7 +60,7 @@ int GameTree::AddMove(const Move& m, uint8_t nag) {
   Node& here = Current();
   for (size_t k = 0; k < here.Continuations.size(); ++k)
     if (here.Continuations[k]->LastMove == m) return int(k);
-  const Position before = here.Board;
+  const Position& before = CurrentBoard();
   Move legal;
   if (!FindLegalMove(before, m, legal)) return -1;
 
@@ -83,6 +83,15 @@ int GameTree::AddMove(const Move& m, uint8_t nag) {
   n.Index = int32_t(n.InLine->Nodes.size());
   n.InLine->Nodes.push_back(&n);
   return number;
+}
+
+const Position& GameTree::CurrentBoard() const {
+  const Node& n = Current();
+  if (unpackedNode_ != &n) {
+    unpacked_ = n.Board;
+    unpackedNode_ = &n;
+  }
+  return unpacked_;
 }
 
 bool GameTree::StepForward(int continuation) {

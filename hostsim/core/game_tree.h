@@ -106,6 +106,8 @@ class GameTree {
   int32_t MoveNumber() const { return Current().Board.Fullmove(); }
 
   Node& Current() const { return *place_.InLine->Nodes[size_t(place_.Index)]; }
+  // The current node's position, unpacked once while the place stays.
+  const Position& CurrentBoard() const;
   const Node& Root() const { return nodes_.front(); }
   Place CurrentPlace() const { return place_; }
   void SetPlace(Place p) { place_ = p; }
@@ -116,6 +118,8 @@ class GameTree {
   std::deque<Node> nodes_;  // a deque keeps node (and record) addresses stable
   std::deque<Line> lines_;
   Place place_{};
+  mutable const Node* unpackedNode_ = nullptr;
+  mutable Position unpacked_;
 };
 
 }  // namespace hostsim
