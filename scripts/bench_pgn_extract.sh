@@ -31,7 +31,7 @@ printf '%-10s %8s %9s | %8s %9s | %8s %9s | %7s %7s\n' game entries "text KB" "o
   "p-e s" "p-e MB" "time x" "mem x"
 for shape in plain annotated; do
   for n in $((entries / 4)) $((entries / 2)) "$entries"; do
-    "$build/benchmarks/long_game_text" "$n" "$shape" > "$work/game.pgn"
+    "$build/bin/long_game_text" "$n" "$shape" > "$work/game.pgn"
     read -r ours_s ours_kb < <(measure "$work/ours.pgn" "$build/bin/copygame-insert" --policy add "$work/game.pgn")
     read -r pe_s pe_kb < <(measure "$work/pe.pgn" "$pgn_extract" -s "$work/game.pgn")
     [ -s "$work/ours.pgn" ] && [ -s "$work/pe.pgn" ] || { echo "a tool wrote nothing for $shape $n" >&2; exit 1; }
