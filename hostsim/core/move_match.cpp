@@ -44,6 +44,22 @@ void ForEachOrigin(const Position& p, uint8_t piece, int to, Visit visit) {
   }
 }
 
+// The pseudo-legal moves from an origin ForEachOrigin gave. A knight, bishop,
+// rook or queen it found has its way to `to` clear, so one move is all there
+// is; pawns and kings, with their special moves, are left to the generator.
+void CandidateMoves(const Position& p, int from, int to, PieceMoveList& out) {
+  PieceType type = TypeOf(p.At(from));
+  if (type == ptPawn || type == ptKing) {
+    PieceMoves(p, from, out);
+    return;
+  }
+  uint8_t target = p.At(to);
+  if (!target)
+    out.Add(Move{uint8_t(from), uint8_t(to), 0, 0});
+  else if (ColourOf(target) != p.SideToMove())
+    out.Add(Move{uint8_t(from), uint8_t(to), 0, mfCapture});
+}
+
 bool Fits(const Position& p, const Move& m, const MoveQuery& q) {
   if (p.At(m.From) != q.Piece || m.To != q.ToSquare) return false;
   if (q.FromFile >= 0 && FileOf(m.From) != q.FromFile) return false;
@@ -65,7 +81,7 @@ PieceMoveList FittingMoves(const Position& p, const MoveQuery& q) {
         from == q.ExceptFrom)
       return;
     PieceMoveList moves;
-    PieceMoves(p, from, moves);
+    CandidateMoves(p, from, q.ToSquare, moves);
     for (const Move& m : moves)
       if (Fits(p, m, q) && IsLegal(work, m)) fitting.Add(m);
   });
