@@ -7,6 +7,7 @@
 #include "host/host_api.h"
 #include "hostsim/core/fen.h"
 #include "hostsim/core/host_entries.h"
+#include "hostsim/core/move_match.h"
 #include "hostsim/core/movegen.h"
 #include "hostsim/core/pgn_reader.h"
 #include "hostsim/core/pgn_writer.h"
@@ -230,6 +231,54 @@ TEST(San, WrittenMovesReadBackEverywhereInAGame) {
       SanResult r = ParseSan(p, ToSan(p, m));
       EXPECT_EQ(r.Outcome, SanOutcome::Found) << ToSan(p, m);
       EXPECT_EQ(r.Found, m) << ToSan(p, m);
+    }
+  }
+}
+
+// Finding a move by its description and writing it look only at a few
+// candidates; along random games they must agree with the whole move list.
+void CheckAgainstTheMoveList(const Position& p) {
+  const MoveList legal = LegalMoves(p);
+  for (const Move& m : legal) {
+    for (int known = 0; known < 4; ++known) {  // origin file and rank given or not
+      MoveQuery q;
+      q.Piece = p.At(m.From);
+      q.ToSquare = m.To;
+      q.FromFile = known & 1 ? FileOf(m.From) : -1;
+      q.FromRank = known & 2 ? RankOf(m.From) : -1;
+      q.Promotion = m.Promotion;
+      int expected = 0;
+      for (const Move& o : legal)
+        expected += p.At(o.From) == q.Piece && o.To == m.To && o.Promotion == m.Promotion &&
+                    (q.FromFile < 0 || FileOf(o.From) == q.FromFile) && (q.FromRank < 0 || RankOf(o.From) == q.FromRank);
+      const MatchResult r = MatchMove(p, q);
+      EXPECT_EQ(r.Outcome, expected == 1 ? MatchOutcome::Found : MatchOutcome::Ambiguous) << ToFen(p) << " " << known;
+      if (expected == 1) {
+        EXPECT_EQ(r.Found, m) << ToFen(p);
+        EXPECT_EQ(r.Found.Flags, m.Flags) << ToFen(p);
+      }
+    }
+    const std::string san = ToSan(p, m);
+    const SanResult back = ParseSan(p, san);
+    EXPECT_EQ(back.Found, m) << ToFen(p) << " " << san;
+    Position after = p;
+    Undo undo;
+    after.Make(m, undo);
+    const char mark = !after.InCheck() ? 0 : LegalMoves(after).Size == 0 ? '#' : '+';
+    EXPECT_EQ(mark ? san.back() : 0, mark) << ToFen(p) << " " << san;
+  }
+}
+
+TEST(San, FindsAndWritesMovesAsTheWholeMoveListWouldAlongRandomGames) {
+  std::mt19937 rng(7);
+  for (const char* fen : {StartFen, Kiwipete, EpPins, Promotions}) {
+    Position p = FromFen(fen);
+    for (int ply = 0; ply < 150; ++ply) {
+      CheckAgainstTheMoveList(p);
+      const MoveList legal = LegalMoves(p);
+      if (legal.Size == 0) break;
+      Undo undo;
+      p.Make(legal.Moves[std::uniform_int_distribution<int>(0, legal.Size - 1)(rng)], undo);
     }
   }
 }
