@@ -443,6 +443,19 @@ TEST_F(HostTree, NavigationIgnoresWhatDoesNotExist) {
   EXPECT_EQ(HostInSideLine(), 0);
 }
 
+// A move found legal by HostResolveMove is added without a second test, but
+// only where it was found: elsewhere the same squares are tested afresh.
+TEST_F(HostTree, AMoveFoundLegalCountsOnlyWhereItWasFound) {
+  uint8_t promotion = 0, file = 0, rank = 0;
+  ASSERT_EQ(HostResolveMove(2, &promotion, &file, &rank, 6, 3), rsQuiet);  // Nf3 from g1
+  ASSERT_EQ(HostAddMove(5, 2, 5, 4, 0, 1, 0), 0);                          // e4 instead
+  HostStepForward(0);
+  EXPECT_EQ(HostAddMove(file, rank, 6, 3, 0, 1, 0), NoContinuation) << "White's knight on Black's move";
+  HostStepBack();
+  EXPECT_EQ(HostAddMove(file, rank, 6, 3, 0, 1, 0), 1);
+  EXPECT_EQ(HostAddMove(file, rank, 6, 4, 0, 1, 0), NoContinuation) << "not the move found";
+}
+
 TEST_F(HostTree, AddMoveRefusesWhatIsNotALegalMove) {
   ASSERT_TRUE(ResetSimGameFromFen("4k3/1P6/8/8/8/8/8/4K3 w - - 0 1"));
   struct Case {

@@ -61,8 +61,8 @@ int GameTree::AddMove(const Move& m, uint8_t nag) {
   for (size_t k = 0; k < here.Continuations.size(); ++k)
     if (here.Continuations[k]->LastMove == m) return int(k);
   const Position& before = CurrentBoard();
-  Move legal;
-  if (!FindLegalMove(before, m, legal)) return -1;
+  Move legal = knownLegal_.Found;
+  if ((knownLegal_.At != &here || legal != m) && !FindLegalMove(before, m, legal)) return -1;
 
   Node& n = NewNode(here, before, legal);
   n.Nag = nag;

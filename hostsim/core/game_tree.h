@@ -108,6 +108,8 @@ class GameTree {
   Node& Current() const { return *place_.InLine->Nodes[size_t(place_.Index)]; }
   // The current node's position, unpacked once while the place stays.
   const Position& CurrentBoard() const;
+  // A move just found legal at the current position: adding it next need not test it again.
+  void NoteLegal(const Move& m) { knownLegal_ = KnownLegal{&Current(), m}; }
   const Node& Root() const { return nodes_.front(); }
   Place CurrentPlace() const { return place_; }
   void SetPlace(Place p) { place_ = p; }
@@ -120,6 +122,10 @@ class GameTree {
   Place place_{};
   mutable const Node* unpackedNode_ = nullptr;
   mutable Position unpacked_;
+  struct KnownLegal {
+    const Node* At = nullptr;
+    Move Found;
+  } knownLegal_;
 };
 
 }  // namespace hostsim
