@@ -53,16 +53,17 @@ struct Node {
 
   // What HostCurrentNode hands out; for continuation 0 its list holds the ids
   // of the side lines that are alternatives to this move.
+  // Fields ordered so that the small ones share the gaps between the large.
   THostNode Record{};
   PackedPosition Board;   // the position after the move
   Move LastMove;          // the move that led here; none at the initial position
-  uint8_t Nag = 0;
+  int32_t Index = 0;
   SanText San;            // of LastMove
+  uint8_t Nag = 0;
   std::string Comment;    // held as given; at the initial position: the opening comment
   Node* Parent = nullptr;
   ContinuationList Continuations;
   Line* InLine = nullptr;  // the line in which this node has index >= 1 (main line for the start)
-  int32_t Index = 0;
 };
 
 constexpr int32_t FirstSideLineId = 1001;
