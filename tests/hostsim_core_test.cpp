@@ -138,6 +138,7 @@ TEST(PackedPosition, GivesBackThePositionItHolds) {
     EXPECT_EQ(packed.Fullmove(), p.Fullmove()) << fen;
     for (int square = 0; square < 128; ++square) EXPECT_EQ(packed.At(square), p.At(square)) << fen << " " << square;
   }
+  EXPECT_EQ(ToFen(Position(PackedPosition())), ToFen(Position::Empty()));
 }
 
 TEST(Fen, DropsRightsAndEnPassantThatCannotBe) {

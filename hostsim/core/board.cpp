@@ -160,8 +160,7 @@ void UnpackRank(uint32_t packed, uint8_t* squares) {
 }  // namespace
 
 PackedPosition::PackedPosition(const Position& p)
-    : ranks_(),
-      fullmove_(p.Fullmove()),
+    : fullmove_(p.Fullmove()),
       halfmoves_(p.Halfmoves()),
       sideAndCastling_(uint8_t(p.SideToMove() << 4 | p.Castling())),
       ep_(p.EpSquare()),

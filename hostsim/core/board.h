@@ -92,7 +92,7 @@ class Position {
 // It turns into a Position wherever one is wanted.
 class PackedPosition {
  public:
-  PackedPosition() : PackedPosition(Position::Empty()) {}
+  PackedPosition() = default;  // the empty board
   PackedPosition(const Position& p);  // NOLINT: packing is no more than a way to store it
   operator Position() const;          // NOLINT
   uint8_t At(int square) const;
@@ -100,12 +100,12 @@ class PackedPosition {
   int32_t Fullmove() const { return fullmove_; }
 
  private:
-  uint32_t ranks_[8];  // half a byte a square, file a in the lowest
-  int32_t fullmove_;
-  uint16_t halfmoves_;
-  uint8_t sideAndCastling_;  // side to move above the four castling rights
-  uint8_t ep_;
-  uint8_t kings_[2];
+  uint32_t ranks_[8] = {};  // half a byte a square, file a in the lowest
+  int32_t fullmove_ = 1;
+  uint16_t halfmoves_ = 0;
+  uint8_t sideAndCastling_ = 0;  // side to move above the four castling rights
+  uint8_t ep_ = NoSquare;
+  uint8_t kings_[2] = {NoSquare, NoSquare};
 };
 
 }  // namespace hostsim

@@ -51,9 +51,10 @@ struct Node {
   Node& operator=(const Node&) = delete;
   ~Node() { Record.SideLineIds.Free(); }
 
+  // Fields are ordered so that the small ones fill the gaps between the large.
+
   // What HostCurrentNode hands out; for continuation 0 its list holds the ids
   // of the side lines that are alternatives to this move.
-  // Fields ordered so that the small ones share the gaps between the large.
   THostNode Record{};
   PackedPosition Board;   // the position after the move
   Move LastMove;          // the move that led here; none at the initial position
