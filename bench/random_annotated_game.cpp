@@ -10,13 +10,11 @@ using namespace hostsim;
 
 namespace {
 
-// Every how many plies a side line branches off, and its length. An odd length
-// of three or more ends the line where the next main-line move cannot be taken
-// for an alternative to its last move.
-constexpr int SideLineEvery = 4;
+// An odd length of three or more ends a side line where the next main-line
+// move cannot be taken for an alternative to its last move.
 constexpr int SideLineLength = 3;
-constexpr int CommentEvery = 5;
-constexpr int MarkEvery = 7;
+
+bool Due(int ply, int every, int at) { return every > 0 && (ply - at) % every == 0; }
 
 // Two texts written side by side, token by token.
 class TwinWriter {
@@ -49,7 +47,7 @@ class TwinWriter {
 
 class GameMaker {
  public:
-  explicit GameMaker(uint32_t seed) : rng_(seed) {}
+  GameMaker(uint32_t seed, const TGameShape& shape) : rng_(seed), shape_(shape) {}
 
   TRandomGame Make(size_t entries) {
     Position pos = Position::Initial();
@@ -57,11 +55,11 @@ class GameMaker {
     for (int ply = 0; entries_ < entries; ++ply) {
       Move m;
       if (!PickMove(pos, nullptr, m)) break;
-      WriteMove(pos, m, numberBlack, ply % MarkEvery == MarkEvery - 1);
+      WriteMove(pos, m, numberBlack, Due(ply, shape_.MarkEvery, -1));
       numberBlack = false;
-      if (ply % SideLineEvery == SideLineEvery - 1 && WriteSideLine(pos, m)) {
+      if (Due(ply, shape_.SideLineEvery, -1) && WriteSideLine(pos, m)) {
         numberBlack = true;
-      } else if (ply % CommentEvery == 1) {
+      } else if (Due(ply, shape_.CommentEvery, 1)) {
         out_.Token("{note " + std::to_string(ply) + "}");
         ++entries_;
       }
@@ -76,10 +74,16 @@ class GameMaker {
 
  private:
   // A random legal move other than `except` after which the side to move still
-  // has a move: the walk never meets a finished game.
+  // has a move: the walk never meets a finished game. Captures come last when
+  // the shape keeps the material on the board.
   bool PickMove(Position& pos, const Move* except, Move& picked) {
     const MoveList moves = LegalMoves(pos);
-    std::vector<Move> candidates(moves.begin(), moves.end());
+    std::vector<Move> quiet, captures;
+    for (const Move& m : moves) (shape_.KeepMaterial && (m.Flags & mfCapture) ? captures : quiet).push_back(m);
+    return PickFrom(quiet, pos, except, picked) || PickFrom(captures, pos, except, picked);
+  }
+
+  bool PickFrom(std::vector<Move>& candidates, Position& pos, const Move* except, Move& picked) {
     while (!candidates.empty()) {
       const size_t i = std::uniform_int_distribution<size_t>(0, candidates.size() - 1)(rng_);
       const Move m = candidates[i];
@@ -134,10 +138,13 @@ class GameMaker {
   }
 
   std::mt19937 rng_;
+  const TGameShape shape_;
   TwinWriter out_;
   size_t entries_ = 0;
 };
 
 }  // namespace
 
-TRandomGame RandomAnnotatedGame(size_t entries, uint32_t seed) { return GameMaker(seed).Make(entries); }
+TRandomGame RandomAnnotatedGame(size_t entries, uint32_t seed, const TGameShape& shape) {
+  return GameMaker(seed, shape).Make(entries);
+}

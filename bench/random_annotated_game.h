@@ -13,5 +13,14 @@ struct TRandomGame {
   std::string Pgn;   // the same game as the stand-in host writes it back: marks as $n
 };
 
+// Every how many plies a side line, a comment and an annotation mark come (0:
+// never), and whether moves that capture are played only when nothing else is.
+struct TGameShape {
+  int SideLineEvery = 4;
+  int CommentEvery = 5;
+  int MarkEvery = 7;
+  bool KeepMaterial = false;
+};
+
 // About `entries` reader entries (moves, comments, brackets); deterministic for a seed.
-TRandomGame RandomAnnotatedGame(size_t entries, uint32_t seed = 1);
+TRandomGame RandomAnnotatedGame(size_t entries, uint32_t seed = 1, const TGameShape& shape = {});

@@ -9,7 +9,7 @@ packages=(
   g++-mingw-w64-i686 mingw-w64-i686-dev
   wine wine32:i386 xvfb xauth
   imagemagick
-  pgn-extract
+  pgn-extract time
 )
 
 missing() {

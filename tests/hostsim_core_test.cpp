@@ -7,6 +7,7 @@
 #include "host/host_api.h"
 #include "hostsim/core/fen.h"
 #include "hostsim/core/host_entries.h"
+#include "hostsim/core/move_match.h"
 #include "hostsim/core/movegen.h"
 #include "hostsim/core/pgn_reader.h"
 #include "hostsim/core/pgn_writer.h"
@@ -78,6 +79,8 @@ TEST(Perft, MatchesKnownCounts) {
       {Kiwipete, {48, 2039, 97862, 4085603}},
       {EpPins, {14, 191, 2812, 43238, 674624}},
       {Promotions, {6, 264, 9467, 422333}},
+      // The most moves a position is known to have: nine queens, every one of them free.
+      {"R6R/3Q4/1Q4Q1/4Q3/2Q4Q/Q4Q2/pp1Q4/kBNN1KB1 w - - 0 1", {218}},
   };
   for (const Case& c : cases) {
     Position p = FromFen(c.Fen);
@@ -89,7 +92,8 @@ TEST(Perft, MatchesKnownCounts) {
 TEST(Fen, RoundTripsSoundPositions) {
   for (const char* fen : {StartFen, "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1",
                           "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 0 2",
-                          "8/8/8/8/8/8/6k1/4K2R b K - 17 63"})
+                          "8/8/8/8/8/8/6k1/4K2R b K - 17 63",
+                          "4k3/8/8/8/8/8/P1PPPP2/QQQNKBNQ w - - 0 1"})  // two queens from promoted pawns
     EXPECT_EQ(ToFen(FromFen(fen)), fen);
 }
 
@@ -108,11 +112,33 @@ TEST(Fen, RefusesUnsoundPositions) {
            "4k3/8/8/8/8/8/8/3KK3 w - - 0 1",       // two White kings
            "4k2P/8/8/8/8/8/8/4K3 w - - 0 1",       // pawn on the last rank
            "4k2R/8/8/8/8/8/8/4K3 w - - 0 1",       // Black, not to move, in check
+           "4k3/8/8/8/8/P7/PPPPPPPP/4K3 w - - 0 1",  // nine pawns
+           "4k3/8/8/8/8/N7/PPPPPPPP/RNBQKBNR w - - 0 1",  // a third knight with no pawn promoted
+           "4K3/8/8/8/8/8/ppp5/qqqqqqqk w - - 0 1",  // Black: three pawns and six extra queens
+           "7k/8/8/8/8/N7/NNNNNNNN/NNNNKNNN w - - 0 1",  // 17 pieces
        })
   {
     Position p;
     EXPECT_FALSE(ParseFen(fen, p)) << fen;
   }
+}
+
+// What a tree node keeps of a position gives back every square, king, right and counter.
+TEST(PackedPosition, GivesBackThePositionItHolds) {
+  for (const char* fen : {StartFen, Kiwipete, EpPins, Promotions,
+                          "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 0 2",
+                          "R6R/3Q4/1Q4Q1/4Q3/2Q4Q/Q4Q2/pp1Q4/kBNN1KB1 w - - 65535 999999"}) {
+    const Position p = FromFen(fen);
+    const PackedPosition packed(p);
+    const Position back = packed;
+    EXPECT_EQ(ToFen(back), ToFen(p));
+    EXPECT_EQ(back.KingSquare(cWhite), p.KingSquare(cWhite)) << fen;
+    EXPECT_EQ(back.KingSquare(cBlack), p.KingSquare(cBlack)) << fen;
+    EXPECT_EQ(packed.SideToMove(), p.SideToMove()) << fen;
+    EXPECT_EQ(packed.Fullmove(), p.Fullmove()) << fen;
+    for (int square = 0; square < 128; ++square) EXPECT_EQ(packed.At(square), p.At(square)) << fen << " " << square;
+  }
+  EXPECT_EQ(ToFen(Position(PackedPosition())), ToFen(Position::Empty()));
 }
 
 TEST(Fen, DropsRightsAndEnPassantThatCannotBe) {
@@ -210,6 +236,54 @@ TEST(San, WrittenMovesReadBackEverywhereInAGame) {
   }
 }
 
+// Finding a move by its description and writing it look only at a few
+// candidates; along random games they must agree with the whole move list.
+void CheckAgainstTheMoveList(const Position& p) {
+  const MoveList legal = LegalMoves(p);
+  for (const Move& m : legal) {
+    for (int known = 0; known < 4; ++known) {  // origin file and rank given or not
+      MoveQuery q;
+      q.Piece = p.At(m.From);
+      q.ToSquare = m.To;
+      q.FromFile = known & 1 ? FileOf(m.From) : -1;
+      q.FromRank = known & 2 ? RankOf(m.From) : -1;
+      q.Promotion = m.Promotion;
+      int expected = 0;
+      for (const Move& o : legal)
+        expected += p.At(o.From) == q.Piece && o.To == m.To && o.Promotion == m.Promotion &&
+                    (q.FromFile < 0 || FileOf(o.From) == q.FromFile) && (q.FromRank < 0 || RankOf(o.From) == q.FromRank);
+      const MatchResult r = MatchMove(p, q);
+      EXPECT_EQ(r.Outcome, expected == 1 ? MatchOutcome::Found : MatchOutcome::Ambiguous) << ToFen(p) << " " << known;
+      if (expected == 1) {
+        EXPECT_EQ(r.Found, m) << ToFen(p);
+        EXPECT_EQ(r.Found.Flags, m.Flags) << ToFen(p);
+      }
+    }
+    const std::string san = ToSan(p, m);
+    const SanResult back = ParseSan(p, san);
+    EXPECT_EQ(back.Found, m) << ToFen(p) << " " << san;
+    Position after = p;
+    Undo undo;
+    after.Make(m, undo);
+    const char mark = !after.InCheck() ? 0 : LegalMoves(after).Size == 0 ? '#' : '+';
+    EXPECT_EQ(mark ? san.back() : 0, mark) << ToFen(p) << " " << san;
+  }
+}
+
+TEST(San, FindsAndWritesMovesAsTheWholeMoveListWouldAlongRandomGames) {
+  std::mt19937 rng(7);
+  for (const char* fen : {StartFen, Kiwipete, EpPins, Promotions}) {
+    Position p = FromFen(fen);
+    for (int ply = 0; ply < 150; ++ply) {
+      CheckAgainstTheMoveList(p);
+      const MoveList legal = LegalMoves(p);
+      if (legal.Size == 0) break;
+      Undo undo;
+      p.Make(legal.Moves[std::uniform_int_distribution<int>(0, legal.Size - 1)(rng)], undo);
+    }
+  }
+}
+
 // ---------------------------------------------------------------- game tree through the entries
 
 class HostTree : public ::testing::Test {
@@ -260,7 +334,7 @@ TEST_F(HostTree, SideLineHasItsOwnIdPliesAndIndexZero) {
   EXPECT_EQ(HostLastPly(), 3);
   EXPECT_EQ(CurrentFen(), "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 0 2");
   HostStepForward(0);
-  EXPECT_EQ(SimGame().Current().San, "Nf3");
+  EXPECT_EQ(std::string(SimGame().Current().San), "Nf3");
   EXPECT_EQ(SideLineIds(), std::vector<int32_t>{id});
   EXPECT_EQ(Movetext(), "1. e4 e5 2. Nf3 (2. Nc3 Nc6) *");
 }
@@ -301,7 +375,7 @@ TEST_F(HostTree, SideLineInsideASideLineStepsBackIntoItsParent) {
   HostStepForward(1);
   int32_t inner = int32_t(HostGetStateValue(tidCurrentLineId));
   EXPECT_NE(inner, outer);
-  EXPECT_EQ(SimGame().Current().San, "Bc4");
+  EXPECT_EQ(std::string(SimGame().Current().San), "Bc4");
   HostGoToPly(0);
   HostStepBack();
   EXPECT_EQ(HostGetStateValue(tidCurrentLineId), outer);
@@ -368,6 +442,19 @@ TEST_F(HostTree, NavigationIgnoresWhatDoesNotExist) {
   EXPECT_EQ(CurrentFen(), StartFen);
   EXPECT_EQ(HostCurrentPly(), 0);
   EXPECT_EQ(HostInSideLine(), 0);
+}
+
+// A move found legal by HostResolveMove is added without a second test, but
+// only where it was found: elsewhere the same squares are tested afresh.
+TEST_F(HostTree, AMoveFoundLegalCountsOnlyWhereItWasFound) {
+  uint8_t promotion = 0, file = 0, rank = 0;
+  ASSERT_EQ(HostResolveMove(2, &promotion, &file, &rank, 6, 3), rsQuiet);  // Nf3 from g1
+  ASSERT_EQ(HostAddMove(5, 2, 5, 4, 0, 1, 0), 0);                          // e4 instead
+  HostStepForward(0);
+  EXPECT_EQ(HostAddMove(file, rank, 6, 3, 0, 1, 0), NoContinuation) << "White's knight on Black's move";
+  HostStepBack();
+  EXPECT_EQ(HostAddMove(file, rank, 6, 3, 0, 1, 0), 1);
+  EXPECT_EQ(HostAddMove(file, rank, 6, 4, 0, 1, 0), NoContinuation) << "not the move found";
 }
 
 TEST_F(HostTree, AddMoveRefusesWhatIsNotALegalMove) {

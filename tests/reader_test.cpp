@@ -219,6 +219,29 @@ TEST(ReadGameText, OnlyTheNulIsOneCommentEntry) {
   EXPECT_EQ(moves[0].Kind, rkComment);
 }
 
+// The list's room follows the entries read: a long text of few entries
+// (blanks, or a game followed by blanks) reserves next to nothing.
+struct TListRoomCase {
+  const char* Name;
+  std::string Text;
+  size_t MaxCapacityPerEntry;
+};
+
+TEST(ReadGameText, ListRoomFollowsTheEntriesReadNotTheTextsLength) {
+  const std::string blanks(8 << 20, ' ');
+  std::string moves;
+  while (moves.size() < (1 << 20)) moves += "1.e4 e5 2.Nf3 Nc6 ";
+  const TListRoomCase cases[] = {
+      {"blanks", blanks, 16},
+      {"a game, then blanks", "1.e4 e5 2.Nf3 Nc6 " + blanks, 16},
+      {"moves throughout", moves, 2},
+  };
+  for (const TListRoomCase& c : cases) {
+    const thody read = ReadGameText(c.Text + '\0');
+    EXPECT_LE(read.capacity(), c.MaxCapacityPerEntry * read.size()) << c.Name << ": " << read.size() << " entries";
+  }
+}
+
 TEST(ReadGameText, ConsecutiveUnreadableTokensShareOneComment) {
   const thody moves = ReadChecked("[Event \"Ch\"] [Site \"?\"] {a} (b) e4");
   ASSERT_EQ(moves.size(), 2u);

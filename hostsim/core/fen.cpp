@@ -87,6 +87,20 @@ bool PawnsOffEdgeRanks(const Position& p) {
   return true;
 }
 
+// Every piece beyond a side's first army stands for one of its pawns that
+// promoted, so no side has more than 16 pieces or 8 pawns.
+bool MaterialCouldBe(const Position& p, Colour side) {
+  int count[7] = {};
+  for (int rank = 0; rank < 8; ++rank)
+    for (int file = 0; file < 8; ++file) {
+      uint8_t piece = p.At(Square(file, rank));
+      if (piece && ColourOf(piece) == side) ++count[TypeOf(piece)];
+    }
+  auto beyond = [&count](PieceType t, int first) { return count[t] > first ? count[t] - first : 0; };
+  int promoted = beyond(ptQueen, 1) + beyond(ptRook, 2) + beyond(ptBishop, 2) + beyond(ptKnight, 2);
+  return count[ptPawn] + promoted <= 8;
+}
+
 }  // namespace
 
 bool ParseFen(const std::string& fen, Position& out) {
@@ -105,6 +119,7 @@ bool ParseFen(const std::string& fen, Position& out) {
     return false;
   p.SetSideToMove(side == "w" ? cWhite : cBlack);
   if (p.KingSquare(cWhite) == NoSquare || p.KingSquare(cBlack) == NoSquare || !PawnsOffEdgeRanks(p) ||
+      !MaterialCouldBe(p, cWhite) || !MaterialCouldBe(p, cBlack) ||
       p.IsAttacked(p.KingSquare(Opponent(p.SideToMove())), p.SideToMove()))
     return false;
   p.SetCastling(SoundCastling(p, rights));

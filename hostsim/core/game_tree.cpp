@@ -4,6 +4,35 @@
 #include "hostsim/core/san.h"
 
 namespace hostsim {
+namespace {
+
+// The legal move with the caller's origin, destination and promotion, with
+// the flags the caller may not know.
+bool FindLegalMove(const Position& p, const Move& wanted, Move& legal) {
+  if (!OnBoard(wanted.From)) return false;
+  PieceMoveList moves;
+  PieceMoves(p, wanted.From, moves);
+  Position work = p;
+  for (const Move& m : moves) {
+    if (m != wanted || !IsLegal(work, m)) continue;
+    legal = m;
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+SanText::SanText(const std::string& san) { san.copy(text_, sizeof text_ - 1); }
+
+void ContinuationList::push_back(Node* n) {
+  if (!main_) {
+    main_ = n;
+    return;
+  }
+  if (!others_) others_ = std::make_unique<std::vector<Node*>>();
+  others_->push_back(n);
+}
 
 GameTree::GameTree(const Position& start) {
   Node& root = nodes_.emplace_back();
@@ -14,14 +43,15 @@ GameTree::GameTree(const Position& start) {
   place_ = Place{&main, 0};
 }
 
-Node& GameTree::NewNode(Node& parent, const Move& m) {
+Node& GameTree::NewNode(Node& parent, const Position& before, const Move& m) {
   Node& n = nodes_.emplace_back();
-  n.Board = parent.Board;
+  Position after = before;
   Undo undo;
-  n.Board.Make(m, undo);
+  after.Make(m, undo);
+  n.Board = after;
   n.LastMove = m;
-  n.San = ToSan(parent.Board, m);
-  n.Record.Piece = parent.Board.At(m.From);
+  n.San = SanText(ToSan(before, m));
+  n.Record.Piece = before.At(m.From);
   n.Parent = &parent;
   return n;
 }
@@ -30,16 +60,11 @@ int GameTree::AddMove(const Move& m, uint8_t nag) {
   Node& here = Current();
   for (size_t k = 0; k < here.Continuations.size(); ++k)
     if (here.Continuations[k]->LastMove == m) return int(k);
-  Move legal;
-  bool found = false;
-  for (const Move& candidate : LegalMoves(here.Board))
-    if (candidate == m) {
-      legal = candidate;  // with the flags the caller may not know
-      found = true;
-    }
-  if (!found) return -1;
+  const Position& before = CurrentBoard();
+  Move legal = knownLegal_.Found;
+  if ((knownLegal_.At != &here || legal != m) && !FindLegalMove(before, m, legal)) return -1;
 
-  Node& n = NewNode(here, legal);
+  Node& n = NewNode(here, before, legal);
   n.Nag = nag;
   int number = int(here.Continuations.size());
   here.Continuations.push_back(&n);
@@ -60,8 +85,17 @@ int GameTree::AddMove(const Move& m, uint8_t nag) {
   return number;
 }
 
+const Position& GameTree::CurrentBoard() const {
+  const Node& n = Current();
+  if (unpackedNode_ != &n) {
+    unpacked_ = n.Board;
+    unpackedNode_ = &n;
+  }
+  return unpacked_;
+}
+
 bool GameTree::StepForward(int continuation) {
-  const std::vector<Node*>& next = Current().Continuations;
+  const ContinuationList& next = Current().Continuations;
   if (continuation < 0 || size_t(continuation) >= next.size()) return false;
   Node* n = next[size_t(continuation)];
   place_ = Place{n->InLine, n->Index};

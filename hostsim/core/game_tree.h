@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,34 @@
 namespace hostsim {
 
 struct Line;
+struct Node;
+
+// A move's SAN, which never runs past seven characters ("Qa1xb2+", "exd8=Q#").
+class SanText {
+ public:
+  SanText() = default;
+  explicit SanText(const std::string& san);
+  operator std::string() const { return text_; }  // NOLINT: read as the string it holds
+  friend bool operator==(const SanText& a, const std::string& b) { return std::string(a) == b; }
+  friend bool operator==(const std::string& a, const SanText& b) { return b == a; }
+
+ private:
+  char text_[8] = {};
+};
+
+// The moves that continue from a position: the main one in place, side lines
+// apart, as most positions have one continuation or none.
+class ContinuationList {
+ public:
+  bool empty() const { return !main_; }
+  size_t size() const { return main_ ? 1 + (others_ ? others_->size() : 0) : 0; }
+  Node* operator[](size_t k) const { return k == 0 ? main_ : (*others_)[k - 1]; }
+  void push_back(Node* n);
+
+ private:
+  Node* main_ = nullptr;
+  std::unique_ptr<std::vector<Node*>> others_;
+};
 
 struct Node {
   Node() = default;
@@ -24,18 +53,20 @@ struct Node {
   Node& operator=(const Node&) = delete;
   ~Node() { Record.SideLineIds.Free(); }
 
+  // Fields are ordered so that the small ones fill the gaps between the large.
+
   // What HostCurrentNode hands out; for continuation 0 its list holds the ids
   // of the side lines that are alternatives to this move.
   THostNode Record{};
-  Position Board;         // the position after the move
+  PackedPosition Board;   // the position after the move
   Move LastMove;          // the move that led here; none at the initial position
-  std::string San;        // of LastMove
-  std::string Comment;    // held as given; at the initial position: the opening comment
-  uint8_t Nag = 0;
-  Node* Parent = nullptr;
-  std::vector<Node*> Continuations;
-  Line* InLine = nullptr;  // the line in which this node has index >= 1 (main line for the start)
   int32_t Index = 0;
+  SanText San;            // of LastMove
+  uint8_t Nag = 0;
+  std::string Comment;    // held as given; at the initial position: the opening comment
+  Node* Parent = nullptr;
+  ContinuationList Continuations;
+  Line* InLine = nullptr;  // the line in which this node has index >= 1 (main line for the start)
 };
 
 constexpr int32_t FirstSideLineId = 1001;
@@ -79,16 +110,26 @@ class GameTree {
   int32_t MoveNumber() const { return Current().Board.Fullmove(); }
 
   Node& Current() const { return *place_.InLine->Nodes[size_t(place_.Index)]; }
+  // The current node's position, unpacked once while the place stays.
+  const Position& CurrentBoard() const;
+  // A move just found legal at the current position: adding it next need not test it again.
+  void NoteLegal(const Move& m) { knownLegal_ = KnownLegal{&Current(), m}; }
   const Node& Root() const { return nodes_.front(); }
   Place CurrentPlace() const { return place_; }
   void SetPlace(Place p) { place_ = p; }
 
  private:
-  Node& NewNode(Node& parent, const Move& m);
+  Node& NewNode(Node& parent, const Position& before, const Move& m);
 
   std::deque<Node> nodes_;  // a deque keeps node (and record) addresses stable
   std::deque<Line> lines_;
   Place place_{};
+  mutable const Node* unpackedNode_ = nullptr;
+  mutable Position unpacked_;
+  struct KnownLegal {
+    const Node* At = nullptr;
+    Move Found;
+  } knownLegal_;
 };
 
 }  // namespace hostsim

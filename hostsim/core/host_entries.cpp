@@ -62,9 +62,10 @@ uint8_t HOSTCALL HostResolveMove(uint8_t piece, uint8_t* promotion, uint8_t* fro
   q.FromFile = *fromFile - 1;
   q.FromRank = *fromRank - 1;
   q.Promotion = *promotion;
-  MatchResult r = MatchMove(SimGame().Current().Board, q);
+  MatchResult r = MatchMove(SimGame().CurrentBoard(), q);
   if (r.Outcome == MatchOutcome::NoMatch) return rsNoSuchMove;
   if (r.Outcome == MatchOutcome::Ambiguous) return rsAmbiguous;
+  SimGame().NoteLegal(r.Found);
   *fromFile = uint8_t(FileOf(r.Found.From) + 1);
   *fromRank = uint8_t(RankOf(r.Found.From) + 1);
   *promotion = r.Found.Promotion;

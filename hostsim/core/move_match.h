@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "hostsim/core/board.h"
+#include "hostsim/core/movegen.h"
 
 namespace hostsim {
 
@@ -15,6 +16,7 @@ struct MoveQuery {
   int FromFile = -1;      // 0..7, -1 unknown
   int FromRank = -1;
   uint8_t Promotion = 0;  // piece code; 0: none given, a promotion then takes a queen
+  int ExceptFrom = -1;    // an origin left out: the mover, when looking for others like it
 };
 
 enum class MatchOutcome { Found, NoMatch, Ambiguous };
@@ -25,5 +27,9 @@ struct MatchResult {
 };
 
 MatchResult MatchMove(const Position& p, const MoveQuery& q);
+
+// Every legal move that fits the query; only the query's piece is generated
+// and only moves that fit are tested for check.
+PieceMoveList FittingMoves(const Position& p, const MoveQuery& q);
 
 }  // namespace hostsim

@@ -6,7 +6,7 @@
 namespace hostsim {
 namespace {
 
-void AddPawnMove(MoveList& out, Colour us, int from, int to, uint8_t flags) {
+void AddPawnMove(PieceMoveList& out, Colour us, int from, int to, uint8_t flags) {
   int lastRank = us == cWhite ? 7 : 0;
   if (RankOf(to) != lastRank) {
     out.Add(Move{uint8_t(from), uint8_t(to), 0, flags});
@@ -16,7 +16,7 @@ void AddPawnMove(MoveList& out, Colour us, int from, int to, uint8_t flags) {
     out.Add(Move{uint8_t(from), uint8_t(to), MakePiece(us, t), uint8_t(flags | mfPromotion)});
 }
 
-void GeneratePawnMoves(const Position& p, int from, MoveList& out) {
+void GeneratePawnMoves(const Position& p, int from, PieceMoveList& out) {
   Colour us = p.SideToMove();
   int forward = us == cWhite ? 16 : -16;
   int startRank = us == cWhite ? 1 : 6;
@@ -38,7 +38,7 @@ void GeneratePawnMoves(const Position& p, int from, MoveList& out) {
 }
 
 template <std::size_t N>
-void GenerateSteps(const Position& p, int from, const int (&steps)[N], bool slides, MoveList& out) {
+void GenerateSteps(const Position& p, int from, const int (&steps)[N], bool slides, PieceMoveList& out) {
   Colour us = p.SideToMove();
   for (int step : steps) {
     for (int to = from + step; OnBoard(to); to += step) {
@@ -57,7 +57,7 @@ void GenerateSteps(const Position& p, int from, const int (&steps)[N], bool slid
 // The rights say whether king and rook have moved; the squares between must be
 // empty and the king may not start in or pass through check. Landing in check
 // is caught by the legality test like any other move.
-void GenerateCastling(const Position& p, MoveList& out) {
+void GenerateCastling(const Position& p, PieceMoveList& out) {
   Colour us = p.SideToMove();
   int rank = us == cWhite ? 0 : 7;
   int king = Square(4, rank);
@@ -75,41 +75,22 @@ void GenerateCastling(const Position& p, MoveList& out) {
     out.Add(Move{uint8_t(king), uint8_t(king - 2), 0, mfCastling});
 }
 
-void GeneratePseudoLegal(const Position& p, MoveList& out) {
-  Colour us = p.SideToMove();
+// Calls visit with each legal move until it returns true; whether one did.
+template <typename Visit>
+bool FindLegal(Position& p, Visit visit) {
   for (int rank = 0; rank < 8; ++rank) {
     for (int file = 0; file < 8; ++file) {
-      int from = Square(file, rank);
-      uint8_t piece = p.At(from);
-      if (!piece || ColourOf(piece) != us) continue;
-      switch (TypeOf(piece)) {
-        case ptPawn: GeneratePawnMoves(p, from, out); break;
-        case ptKnight: GenerateSteps(p, from, KnightSteps, false, out); break;
-        case ptBishop: GenerateSteps(p, from, DiagonalSteps, true, out); break;
-        case ptRook: GenerateSteps(p, from, StraightSteps, true, out); break;
-        case ptQueen:
-          GenerateSteps(p, from, DiagonalSteps, true, out);
-          GenerateSteps(p, from, StraightSteps, true, out);
-          break;
-        case ptKing: GenerateSteps(p, from, KingSteps, false, out); break;
-        default: break;
-      }
+      PieceMoveList pseudo;
+      PieceMoves(p, Square(file, rank), pseudo);
+      for (const Move& m : pseudo)
+        if (IsLegal(p, m) && visit(m)) return true;
     }
   }
-  GenerateCastling(p, out);
+  return false;
 }
 
-// Keeps the moves that do not leave the mover's king attacked.
 void GenerateLegal(Position& p, MoveList& out) {
-  MoveList pseudo;
-  GeneratePseudoLegal(p, pseudo);
-  Colour us = p.SideToMove();
-  for (const Move& m : pseudo) {
-    Undo undo;
-    p.Make(m, undo);
-    if (!p.IsAttacked(p.KingSquare(us), Opponent(us))) out.Add(m);
-    p.Unmake(m, undo);
-  }
+  FindLegal(p, [&out](const Move& m) { return out.Add(m), false; });
 }
 
 uint64_t PerftFrom(Position& p, int depth) {
@@ -127,6 +108,40 @@ uint64_t PerftFrom(Position& p, int depth) {
 }
 
 }  // namespace
+
+void PieceMoves(const Position& p, int from, PieceMoveList& out) {
+  uint8_t piece = p.At(from);
+  if (!piece || ColourOf(piece) != p.SideToMove()) return;
+  switch (TypeOf(piece)) {
+    case ptPawn: GeneratePawnMoves(p, from, out); break;
+    case ptKnight: GenerateSteps(p, from, KnightSteps, false, out); break;
+    case ptBishop: GenerateSteps(p, from, DiagonalSteps, true, out); break;
+    case ptRook: GenerateSteps(p, from, StraightSteps, true, out); break;
+    case ptQueen:
+      GenerateSteps(p, from, DiagonalSteps, true, out);
+      GenerateSteps(p, from, StraightSteps, true, out);
+      break;
+    case ptKing:
+      GenerateSteps(p, from, KingSteps, false, out);
+      GenerateCastling(p, out);
+      break;
+    default: break;
+  }
+}
+
+bool IsLegal(Position& p, const Move& m) {
+  Colour us = p.SideToMove();
+  Undo undo;
+  p.Make(m, undo);
+  bool safe = !p.IsAttacked(p.KingSquare(us), Opponent(us));
+  p.Unmake(m, undo);
+  return safe;
+}
+
+bool HasLegalMove(const Position& p) {
+  Position work = p;
+  return FindLegal(work, [](const Move&) { return true; });
+}
 
 MoveList LegalMoves(const Position& p) {
   Position work = p;

@@ -114,8 +114,9 @@ class MovetextWriter {
       Put(number + ".");
     else if (numberBlack)
       Put(number + "...");
-    Put(n.San);
-    if (spans_) spans_->push_back({layout_.Size() - n.San.size(), n.San.size(), &n});
+    const std::string san = n.San;
+    Put(san);
+    if (spans_) spans_->push_back({layout_.Size() - san.size(), san.size(), &n});
     if (n.Nag) Put("$" + std::to_string(n.Nag));
     if (!n.Comment.empty()) PutComment(n.Comment);
   }

@@ -19,10 +19,13 @@ std::string SquareName(int square) { return {char('a' + FileOf(square)), char('1
 
 // The least of the origin that tells this move from other moves of the same
 // kind of piece to the same square.
-std::string Disambiguation(const Position& p, const Move& m, const MoveList& legal) {
+std::string Disambiguation(const Position& p, const Move& m) {
+  MoveQuery sameKind;
+  sameKind.Piece = p.At(m.From);
+  sameKind.ToSquare = m.To;
+  sameKind.ExceptFrom = m.From;
   bool clash = false, sameFile = false, sameRank = false;
-  for (const Move& other : legal) {
-    if (other.To != m.To || other.From == m.From || p.At(other.From) != p.At(m.From)) continue;
+  for (const Move& other : FittingMoves(p, sameKind)) {
     clash = true;
     sameFile |= FileOf(other.From) == FileOf(m.From);
     sameRank |= RankOf(other.From) == RankOf(m.From);
@@ -41,7 +44,7 @@ std::string MoveBody(const Position& p, const Move& m) {
     if (m.Flags & mfCapture) s += char('a' + FileOf(m.From));
   } else {
     s += TypeLetters[type];
-    s += Disambiguation(p, m, LegalMoves(p));
+    s += Disambiguation(p, m);
   }
   if (m.Flags & mfCapture) s += 'x';
   s += SquareName(m.To);
@@ -115,7 +118,7 @@ std::string ToSan(const Position& before, const Move& m) {
   Position after = before;
   Undo undo;
   after.Make(m, undo);
-  if (after.InCheck()) s += LegalMoves(after).Size == 0 ? '#' : '+';
+  if (after.InCheck()) s += HasLegalMove(after) ? '+' : '#';
   return s;
 }
 

@@ -1,5 +1,7 @@
 #include "reader/read_game_text.h"
 
+#include <algorithm>
+
 #include "reader/char_classes.h"
 #include "reader/game_text.h"
 #include "reader/move_reader.h"
@@ -53,14 +55,22 @@ void CompleteComment(const std::string& GameText, thody& Moves, int32_t CurMove)
   if (previous.Kind == rkComment && previous.Text.empty()) FillCommentText(GameText, previous);
 }
 
+// The list grows with what has been read, never with the text's length alone: a long text
+// may hold few entries. Where the rate read so far foretells the whole text, one step gets
+// there (with a quarter more, as the rate wanders) instead of a series of growing copies;
+// no step more than multiplies what is held.
+void MakeRoom(thody& Moves, int32_t pos, int32_t len) {
+  const size_t held = Moves.size();
+  if (Moves.capacity() > held) return;
+  const size_t foretold = size_t(1.25 * double(held) * double(len) / double(pos)) + 16;
+  Moves.reserve(std::clamp(foretold, 2 * held, 8 * held));
+}
+
 }  // namespace
 
 void ReadGameText(const std::string& GameText, thody& Moves, int32_t& CurMove, int32_t& pos) {
   const int32_t len = TextLength(GameText);
   Moves.assign(1, thod{});
-  // Real game texts hold about one entry per 6 to 10 bytes: one allocation instead of a series
-  // of growing copies, without tying up memory for the worst case.
-  Moves.reserve(size_t(len) / 6 + 16);
   CurMove = 0;
   if (pos < 1) pos = 1;
   while (pos <= len) {
@@ -77,7 +87,10 @@ void ReadGameText(const std::string& GameText, thody& Moves, int32_t& CurMove, i
       ReadOtherTextRange(GameText, Moves, CurMove, pos);
     }
     ++CurMove;
-    if (Moves.size() < size_t(CurMove) + 1) Moves.emplace_back();
+    if (Moves.size() < size_t(CurMove) + 1) {
+      MakeRoom(Moves, pos, len);
+      Moves.emplace_back();
+    }
   }
   CompleteComment(GameText, Moves, CurMove);
   Moves.resize(size_t(CurMove));
