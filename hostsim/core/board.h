@@ -4,17 +4,27 @@
 
 #include <cstdint>
 
+#include "host/chess_codes.h"
+
 namespace hostsim {
 
-// Piece codes are the host's: 0 empty, 1..6 White pawn, knight, bishop, rook,
-// queen, king, 7..12 Black in the same order.
-enum PieceType : uint8_t { ptNone = 0, ptPawn, ptKnight, ptBishop, ptRook, ptQueen, ptKing };
+// Squares hold the piece codes the host shares with its plug-ins; a piece's
+// type is its White code.
+enum PieceType : uint8_t {
+  ptNone = pcNone,
+  ptPawn = pcWhitePawn, ptKnight = pcWhiteKnight, ptBishop = pcWhiteBishop,
+  ptRook = pcWhiteRook, ptQueen = pcWhiteQueen, ptKing = pcWhiteKing,
+};
 enum Colour : uint8_t { cWhite = 0, cBlack = 1 };
 
-constexpr bool IsPiece(uint8_t piece) { return piece >= 1 && piece <= 12; }
-constexpr uint8_t MakePiece(Colour c, PieceType t) { return t == ptNone ? 0 : uint8_t(t + 6 * c); }
-constexpr PieceType TypeOf(uint8_t piece) { return IsPiece(piece) ? PieceType((piece - 1) % 6 + 1) : ptNone; }
-constexpr Colour ColourOf(uint8_t piece) { return piece > 6 ? cBlack : cWhite; }
+constexpr bool IsPiece(uint8_t piece) { return IsWhitePiece(piece) || IsBlackPiece(piece); }
+constexpr uint8_t MakePiece(Colour c, PieceType t) {
+  return t == ptNone ? uint8_t(pcNone) : uint8_t(t + BlackCodeOffset * c);
+}
+constexpr PieceType TypeOf(uint8_t piece) {
+  return IsPiece(piece) ? PieceType((piece - pcWhitePawn) % BlackCodeOffset + pcWhitePawn) : ptNone;
+}
+constexpr Colour ColourOf(uint8_t piece) { return IsBlackPiece(piece) ? cBlack : cWhite; }
 constexpr Colour Opponent(Colour c) { return Colour(c ^ 1); }
 
 constexpr int Square(int file, int rank) { return rank * 16 + file; }
