@@ -14,6 +14,7 @@ class TBracketScan {
   bool InBraces() const { return inBraces_; }
   bool Paired() const { return paired_ && depth_ == 0; }
   bool AnyPair() const { return anyPair_; }
+  std::vector<size_t>& Parens() { return parens_; }
   // The brackets since the last call; "()" with no move between cancel.
   TBracketStep TakeStep() {
     const TBracketStep step = step_;
@@ -29,8 +30,12 @@ class TBracketScan {
     }
     // A "{" that no "}" follows groups nothing.
     if (c == '{' && lastClose_ != std::string::npos && pos_ < lastClose_) inBraces_ = true;
-    if (c == '(') Open();
-    if (c == ')') Close();
+    if (c != '(' && c != ')') return;
+    parens_.push_back(pos_);
+    if (c == '(')
+      Open();
+    else
+      Close();
   }
   void Open() {
     ++depth_;
@@ -57,6 +62,7 @@ class TBracketScan {
   bool paired_ = true;
   bool anyPair_ = false;
   TBracketStep step_;
+  std::vector<size_t> parens_;
 };
 
 }  // namespace
@@ -81,4 +87,5 @@ TTextStructure::TTextStructure(const std::string& text, const thody& entries)
   }
   scan.AdvanceTo(int64_t(text.size()));
   bracketMode_ = scan.Paired() && scan.AnyPair();
+  if (bracketMode_) parens_.swap(scan.Parens());
 }

@@ -3,6 +3,7 @@
 // side lines that parentheses open and close. Worked out once per walk from
 // the text and its entries; the entries themselves stay as the reader made them.
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -36,9 +37,23 @@ class TTextStructure {
   bool InBraces(size_t entry) const { return entry < inBraces_.size() && inBraces_[entry]; }
   // Meaningful only in bracket mode, for moves outside braces.
   const TBracketStep& Step(size_t entry) const { return steps_[entry]; }
+  // Calls take(from, to) for the pieces of the text's range [from, to) that
+  // are comment text: in bracket mode the parentheses outside brace
+  // comments are the text's structure and are left out.
+  template <class Take>
+  void ForEachCommentPiece(size_t from, size_t to, Take take) const {
+    for (auto paren = std::lower_bound(parens_.begin(), parens_.end(), from); paren != parens_.end() && *paren < to;
+         ++paren) {
+      if (*paren > from) take(from, *paren);
+      from = *paren + 1;
+    }
+    if (from < to) take(from, to);
+  }
 
  private:
   bool bracketMode_ = false;
   std::vector<bool> inBraces_;
   std::vector<TBracketStep> steps_;
+  // Positions of the parentheses outside brace comments, in bracket mode.
+  std::vector<size_t> parens_;
 };
