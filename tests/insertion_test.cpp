@@ -4,112 +4,14 @@
 
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "hostsim/core/host_entries.h"
-#include "hostsim/core/sim_game.h"
-#include "insertion/insertion.h"
 #include "insertion/recolour.h"
+#include "insertion_fixture.h"
 
 namespace {
 
-// Eleven moves that leave 12.Nf3, 12.Bc4, 12.d4 and then ...Nf6 and 13.d3 legal.
-const std::string Opening =
-    "1. e4 e5 2. Nc3 Nc6 3. a3 a6 4. b3 b6 5. Bb2 Bb7 6. Qg4 Qg5 7. O-O-O O-O-O "
-    "8. Kb1 Kb8 9. h3 h6 10. g3 g6 11. a4 a5";
-constexpr int32_t OpeningPlies = 22;
-
-class TRecordingView final : public TDecisionView {
- public:
-  void SelectText(int32_t start, int32_t end) override { Selections.emplace_back(start, end); }
-  void RepaintChoices() override { ++Repaints; }
-  void Beep() override { ++Beeps; }
-  void Close() override { ++Closes; }
-
-  std::vector<std::pair<int32_t, int32_t>> Selections;
-  int Repaints = 0;
-  int Beeps = 0;
-  int Closes = 0;
-};
-
-intptr_t HOSTCALL LookupNothing(int32_t) { return 0; }
-intptr_t HOSTCALL LookupWithoutAddMove(int32_t id) { return id == idHostAddMove ? 0 : CoreLookup(id); }
-
-// Where the host stands: a main-line ply (-1: where loading left it, the end),
-// then optionally a side line entered there and a ply in it.
-struct TWhere {
-  int32_t MainPly = -1;
-  int32_t SideLine = 0;
-  int32_t SidePly = 0;
-};
-
-// What must not change when a proposal is made or a move is rejected.
-struct TSnapshot {
-  std::string Pgn;
-  int32_t LineId;
-  int32_t Ply;
-  bool operator==(const TSnapshot& o) const { return Pgn == o.Pgn && LineId == o.LineId && Ply == o.Ply; }
-};
-
-std::ostream& operator<<(std::ostream& out, const TSnapshot& s) {
-  return out << "line " << s.LineId << " ply " << s.Ply << ": " << s.Pgn;
-}
-
-TSnapshot Snapshot() {
-  const hostsim::GameTree& game = hostsim::SimGame();
-  return {hostsim::SimGamePgn(), game.CurrentLineId(), game.CurrentPly()};
-}
-
-std::string Enabled(const TInsertion& walk) {
-  std::string s;
-  for (int32_t choice = 0; choice < ChoiceCount; ++choice) s += walk.ChoiceEnabled(choice) ? '1' : '0';
-  return s;
-}
-
-// Every table row carries a Name for the test's name.
-struct TCaseName {
-  template <class Case>
-  std::string operator()(const testing::TestParamInfo<Case>& info) const {
-    return info.param.Name;
-  }
-};
-constexpr TCaseName CaseName;
-
-class InsertionTest : public testing::Test {
- protected:
-  void SetUp() override { Bind(CoreLookup); }
-
-  // A fresh host game and window, the host's entries as `lookup` gives them.
-  void Bind(THostLookup lookup) {
-    BindHostApi(api_, lookup);
-    view_ = TRecordingView{};
-    hostsim::ResetSimGame();
-  }
-
-  void LoadTree(const std::string& pgn, TWhere where = {}) {
-    std::string error;
-    ASSERT_TRUE(hostsim::LoadSimGamePgn(pgn, &error)) << error << " in " << pgn;
-    hostsim::GameTree& game = hostsim::SimGame();
-    if (where.MainPly >= 0) {
-      ASSERT_TRUE(game.GoToPly(where.MainPly));
-    }
-    if (where.SideLine == 0) return;
-    ASSERT_TRUE(game.StepForward(where.SideLine));
-    ASSERT_TRUE(game.GoToPly(where.SidePly));
-  }
-
-  void ReadText(const std::string& text) {
-    walk_ = std::make_unique<TInsertion>(api_, view_, policy_, text + '\0');
-  }
-
-  const thody& Moves() const { return walk_->Entries(); }
-
-  THostApi api_;
-  TCommentPolicy policy_ = cpAsk;
-  TRecordingView view_;
-  std::unique_ptr<TInsertion> walk_;
-};
+using namespace insertion_test;
 
 // --- Proposals -------------------------------------------------------------
 
@@ -311,6 +213,10 @@ TEST_P(RejectTest, PutsEverythingBackAndBeepsOnce) {
 }
 
 const std::string TwoSideLines = Opening + " 12. Nf3 (12. d4) (12. Bc4 Nf6 13. d3) *";
+// 12.Bc4's line holds 12...d5 13.exd5 beside its 12...Nf6.
+const std::string NestedSideLine = Opening + " 12. Nf3 (12. Bc4 Nf6 (12... d5 13. exd5) 13. d3) *";
+const TWhere InBc4AfterNf6{OpeningPlies, 1, 2};
+const TWhere InD5AfterD5{OpeningPlies, 1, 1, 1, 1};
 
 INSTANTIATE_TEST_SUITE_P(
     RestorePaths, RejectTest,
@@ -327,6 +233,14 @@ INSTANTIATE_TEST_SUITE_P(
                                 "12... Ke5", chExitAndContinue},
                     TRejectCase{"ExitAndBranch", SideLineBc4, InBc4After13d3, "12. Ke5", chExitAndBranch},
                     TRejectCase{"ExitAndBranchFromSecondSideLine", TwoSideLines, {OpeningPlies, 2, 3}, "12. Ke5",
+                                chExitAndBranch},
+                    TRejectCase{"ExitAndContinueFromSidePly2", SideLineBc4, InBc4AfterNf6, "12... Ke5",
+                                chExitAndContinue},
+                    TRejectCase{"ExitAndBranchFromSidePly2", SideLineBc4, InBc4AfterNf6, "12. Ke5",
+                                chExitAndBranch},
+                    TRejectCase{"ExitAndContinueFromNestedLine", NestedSideLine, InD5AfterD5, "13... Ke5",
+                                chExitAndContinue},
+                    TRejectCase{"ExitAndBranchFromNestedLine", NestedSideLine, InD5AfterD5, "12... Ke5",
                                 chExitAndBranch},
                     TRejectCase{"ExitAndBranchOnTheMainLine", MainAfterBlack12, {}, "12. Ke5", chExitAndBranch},
                     TRejectCase{"MoveChoiceOnAResult", MainAfterWhite12, {}, "1-0", chContinue}),
@@ -453,6 +367,26 @@ TEST_F(InsertionTest, CommentsInARowAreJoinedAndAMoveStartsAfresh) {
   EXPECT_EQ(hostsim::SimGamePgn(), "1. e4 {first} e5 {second} *\n");
 }
 
+TEST_F(InsertionTest, CommentsOutliveARejectedMove) {
+  policy_ = cpAdd;
+  ReadText("1. e4 {a} Kh5 {b}");
+  walk_->Start();
+  EXPECT_EQ(walk_->RunToEnd(), std::vector<int32_t>{2});
+  EXPECT_EQ(hostsim::SimGamePgn(), "1. e4 {a {b} *\n");
+}
+
+TEST_F(InsertionTest, ListEndingOnAPolicyHandledCommentCloses) {
+  for (TCommentPolicy policy : {cpAdd, cpSkip}) {
+    Bind(CoreLookup);
+    policy_ = policy;
+    ReadText("1. e4 {end}");
+    walk_->Start();
+    walk_->Perform(chContinue);
+    EXPECT_EQ(view_.Closes, 1) << int(policy);
+    EXPECT_TRUE(walk_->Finished()) << int(policy);
+  }
+}
+
 TEST_F(InsertionTest, BracketWithoutWordsKeepsTheMovesComment) {
   LoadTree(Opening + " 12. Nf3 {kept} *");
   ReadText(") 12... Nf6");
@@ -478,13 +412,20 @@ TEST_F(InsertionTest, EachEntryShownIsSelectedAndTheStripRepainted) {
   EXPECT_EQ(view_.Repaints, 2);
 }
 
+// Written as the host writes them, side lines rebuild by move numbers alone too.
 TEST_F(InsertionTest, RebuildsSideLinesWrittenAsPgnWritesThem) {
-  ReadText(Opening + " 12. Nf3 (12. Bc4 Nf6 (12... d5 13. exd5 Nd4) 13. d3) (12. d4 exd4 13. Nf3) 12... Nf6 {main} "
-                     "13. d3 (13. d4! d5 14. dxe5) 13... d6 *");
-  walk_->Start();
-  EXPECT_TRUE(walk_->RunToEnd().empty());
-  EXPECT_EQ(hostsim::SimGamePgn(), Opening + " 12. Nf3 (12. Bc4 Nf6 (12... d5 13. exd5 Nd4) 13. d3) (12. d4 exd4 13. Nf3) "
-                                             "12... Nf6 {main} 13. d3 (13. d4 $1 d5 14. dxe5) 13... d6 *\n");
+  const std::string tree = Opening +
+                           " 12. Nf3 (12. Bc4 Nf6 (12... d5 13. exd5 Nd4) 13. d3) (12. d4 exd4 13. Nf3) "
+                           "12... Nf6 {main} 13. d3 (13. d4 $1 d5 14. dxe5) 13... d6 *\n";
+  for (TProposals proposals : {TProposals::Brackets, TProposals::Numbers}) {
+    Bind(CoreLookup);
+    ReadText(Opening + " 12. Nf3 (12. Bc4 Nf6 (12... d5 13. exd5 Nd4) 13. d3) (12. d4 exd4 13. Nf3) 12... Nf6 "
+                       "{main} 13. d3 (13. d4! d5 14. dxe5) 13... d6 *",
+             proposals);
+    walk_->Start();
+    EXPECT_TRUE(walk_->RunToEnd().empty());
+    EXPECT_EQ(hostsim::SimGamePgn(), tree);
+  }
 }
 
 // --- Lists and hosts that offer nothing ------------------------------------

@@ -22,18 +22,20 @@ constexpr int kUsageOrFileError = 2;
 constexpr const char* kTool = "copygame-insert";
 constexpr const char* kUsage =
     "usage: copygame-insert [--policy ask|add|skip] [--choices LIST] [--start FILE.pgn]\n"
-    "                       [--encoding cp1251|utf8|utf16le|utf16be] FILE\n"
+    "                       [--encoding cp1251|utf8|utf16le|utf16be] [--proposals brackets|numbers] FILE\n"
     "       copygame-insert --help | --version\n"
     "  walks the game text in FILE (\"-\": standard input) into the stand-in host's game,\n"
     "  from the game in FILE.pgn if given, and prints the game as PGN (UTF-8) on stdout;\n"
     "  tag pairs at the head of FILE become the game's tags\n"
-    "  LIST: choices 0-5, comma separated, taken one per entry shown; then Enter\n";
+    "  LIST: choices 0-5, comma separated, taken one per entry shown; then Enter\n"
+    "  proposals follow the text's brackets (default) or its move numbers alone\n";
 
 struct Options {
   TCommentPolicy policy = cpAsk;
   std::vector<int32_t> choices;
   std::string start;
   TTextEncoding encoding = TTextEncoding::Guess;
+  TProposals proposals = TProposals::Brackets;
   std::string file;
 };
 
@@ -41,6 +43,12 @@ bool ParsePolicy(const std::string& name, TCommentPolicy& policy) {
   if (name == "ask") return policy = cpAsk, true;
   if (name == "add") return policy = cpAdd, true;
   if (name == "skip") return policy = cpSkip, true;
+  return false;
+}
+
+bool ParseProposals(const std::string& name, TProposals& proposals) {
+  if (name == "brackets") return proposals = TProposals::Brackets, true;
+  if (name == "numbers") return proposals = TProposals::Numbers, true;
   return false;
 }
 
@@ -61,6 +69,8 @@ bool ApplyOption(const std::string& name, const std::string& value, Options& opt
     error = "unknown policy " + Quoted(value) + " (use ask, add or skip)";
   else if (name == "--choices" && !ParseChoices(value, options.choices))
     error = "bad choice list " + Quoted(value) + " (digits 0 to 5, comma separated)";
+  else if (name == "--proposals" && !ParseProposals(value, options.proposals))
+    error = "unknown proposals " + Quoted(value) + " (use brackets or numbers)";
   else if (name == "--encoding")
     ParseEncodingOption(value, options.encoding, error);
   else if (name == "--start")
@@ -72,7 +82,7 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     bool matched = false;
-    for (const char* name : {"--policy", "--choices", "--start", "--encoding"}) {
+    for (const char* name : {"--policy", "--choices", "--start", "--encoding", "--proposals"}) {
       std::string value;
       if (!TakeOptionValue(arg, name, argc, argv, i, value, error)) continue;
       matched = true;
@@ -186,7 +196,7 @@ int main(int argc, char** argv) {
   if (!options.start.empty() && !LoadStartGame(options.start, tags, result, error)) return Refuse(error);
   TakeTagHeader(gameText, tags);
   TNoView noWindow;
-  TInsertion walk(CoreEntries(), noWindow, options.policy, std::move(gameText));
+  TInsertion walk(CoreEntries(), noWindow, options.policy, std::move(gameText), options.proposals);
   walk.Start();
   ReportRejected(walk, walk.RunToEnd(NotingResults(ChoicesThenProposals(options.choices), result)));
   std::cout << Cp1251ToUtf8(hostsim::WritePgnExport(hostsim::SimGame(), OutputTags(tags, result)));

@@ -41,6 +41,11 @@ int32_t THostTree::IndexOfLine(int32_t line) const {
   return i;
 }
 
+int32_t THostTree::SideLineCount() const {
+  const THostNode* node = CurrentNode();
+  return node ? node->SideLineIds.Length() : 0;
+}
+
 void THostTree::GoToPly(int32_t ply) const { CallIfPresent(api_.HostGoToPly, ply); }
 void THostTree::StepBack() const { CallIfPresent(api_.HostStepBack); }
 void THostTree::StepForward(int32_t continuation) const { CallIfPresent(api_.HostStepForward, continuation); }

@@ -7,6 +7,14 @@
 
 #include "host/host_api.h"
 
+// A position as the host names it: a line and a ply in it.
+struct THostPlace {
+  int32_t Line = 0;
+  int32_t Ply = 0;
+  bool operator==(const THostPlace& o) const { return Line == o.Line && Ply == o.Ply; }
+  bool operator!=(const THostPlace& o) const { return !(*this == o); }
+};
+
 class THostTree {
  public:
   explicit THostTree(const THostApi& api) : api_(api) {}
@@ -18,9 +26,12 @@ class THostTree {
   int32_t CurrentPly() const;
   int32_t LastPly() const;
   int32_t CurrentLineId() const;
+  THostPlace Place() const { return {CurrentLineId(), CurrentPly()}; }
   // Where `line` stands among the side lines branching beside the current
   // move: the array index in the current node's record, or the array's length.
   int32_t IndexOfLine(int32_t line) const;
+  // How many side lines branch beside the current move.
+  int32_t SideLineCount() const;
 
   void GoToPly(int32_t ply) const;
   void StepBack() const;

@@ -41,8 +41,15 @@ bool TInsertion::InsertCurrentMove() {
     view_.Beep();
     return false;
   }
-  commentBuffer_.clear();
+  comments_.Clear();
+  const THostPlace before = placed_.empty() ? THostPlace{} : host_.Place();
   host_.AddAndEnter(entry.FromFile, entry.FromRank, entry.ToFile, entry.ToRank, promotion, entry.Nag);
+  RecordPlace(before);
   host_.RefreshViews(1, 1, 1);
   return true;
+}
+
+void TInsertion::RecordPlace(const THostPlace& before) {
+  if (placed_.empty()) return;
+  placed_[size_t(current_)] = TPlacedMove{before, host_.Place(), true};
 }

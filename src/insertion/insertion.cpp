@@ -7,11 +7,18 @@
 #include "reader/read_game_text.h"
 
 TInsertion::TInsertion(const THostApi& api, TDecisionView& view, const TCommentPolicy& policy,
-                       std::string gameText)
-    : host_(api), view_(view), policy_(policy), gameText_(std::move(gameText)), entries_(ReadGameText(gameText_)) {}
+                       std::string gameText, TProposals proposals)
+    : host_(api),
+      view_(view),
+      policy_(policy),
+      gameText_(std::move(gameText)),
+      entries_(ReadGameText(gameText_)),
+      structure_(proposals == TProposals::Brackets ? TTextStructure(gameText_, entries_) : TTextStructure()) {
+  if (structure_.BracketMode()) placed_.resize(entries_.size());
+}
 
 void TInsertion::Start() {
-  commentBuffer_.clear();
+  comments_.Clear();
   current_ = 0;
   if (Finished()) {
     view_.Close();
@@ -23,6 +30,10 @@ void TInsertion::Start() {
 
 bool TInsertion::ChoiceEnabled(int32_t choice) const {
   return choice >= 0 && choice < ChoiceCount && enabled_[choice] != 0;
+}
+
+bool TInsertion::IsCommentText(int32_t index) const {
+  return entries_[size_t(index)].Kind == rkComment || structure_.InBraces(size_t(index));
 }
 
 void TInsertion::Perform(int32_t choice) {
@@ -38,7 +49,7 @@ void TInsertion::Advance() {
       return;
     }
     const TCommentPolicy policy = policy_;
-    if (CurrentEntry().Kind != rkComment || (policy != cpAdd && policy != cpSkip)) break;
+    if (!IsCommentText(current_) || (policy != cpAdd && policy != cpSkip)) break;
     if (policy == cpAdd) AddComment();
   }
   ShowEntry(current_);

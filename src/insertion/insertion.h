@@ -10,16 +10,27 @@
 
 #include "host/host_api.h"
 #include "insertion/choices.h"
+#include "insertion/comment_buffer.h"
 #include "insertion/decision_view.h"
 #include "insertion/host_tree.h"
+#include "insertion/text_structure.h"
 #include "reader/thod.h"
 #include "settings/window_place.h"
+
+// Where a move the host took went: the position it was added at, and the
+// position after it.
+struct TPlacedMove {
+  THostPlace Before;
+  THostPlace After;
+  bool Known = false;
+};
 
 class TInsertion {
  public:
   // gameText ends with its appended NUL. The policy is read at every comment,
   // so a change made while the walk runs applies from the next entry on.
-  TInsertion(const THostApi& api, TDecisionView& view, const TCommentPolicy& policy, std::string gameText);
+  TInsertion(const THostApi& api, TDecisionView& view, const TCommentPolicy& policy, std::string gameText,
+             TProposals proposals = TProposals::Brackets);
 
   TInsertion(const TInsertion&) = delete;
   TInsertion& operator=(const TInsertion&) = delete;
@@ -63,8 +74,16 @@ class TInsertion {
  private:
   bool HasEntry(int32_t index) const { return index >= 0 && size_t(index) < entries_.size(); }
   thod& CurrentEntry() { return entries_[size_t(current_)]; }
+  // Other text, or a move or result the text wrote inside a brace comment.
+  bool IsCommentText(int32_t index) const;
+  // The text's brackets for the current move and where the move they go on
+  // from went; false where they give no hint (no bracket mode, inside
+  // braces, or that move is not in the host).
+  bool BracketHint(TBracketStep& step, TPlacedMove& anchor) const;
 
   TChoice ProposeFor(const thod& entry) const;
+  TChoice ProposeByNumbers(const thod& entry) const;
+  bool ProposeByBrackets(TChoice& choice) const;
   TChoice ProposeInSideLine(const thod& entry) const;
   void EnableOnly(uint8_t c0, uint8_t c1, uint8_t c2, uint8_t c3);
 
@@ -76,7 +95,7 @@ class TInsertion {
   bool NewBranch();
   bool ExitAndContinue();
   bool ExitAndBranch();
-  int32_t LeaveSideLine();
+  void RecordPlace(const THostPlace& before);
   void AddComment();
   void Advance();
 
@@ -88,8 +107,9 @@ class TInsertion {
   int32_t current_ = 0;
   uint8_t enabled_[ChoiceCount] = {};
   int8_t selected_ = chContinue;
-  // Raw texts of the comments accepted since the last inserted move, joined.
-  std::string commentBuffer_;
-  // The side line a choice is leaving, to find the way back into it.
-  int32_t savedLine_ = 0;
+  const TTextStructure structure_;
+  // In bracket mode, where each move the host took went; the brackets name
+  // moves, the host knows places.
+  std::vector<TPlacedMove> placed_;
+  TCommentBuffer comments_;
 };

@@ -1,7 +1,9 @@
 // Carrying out the player's choice for the current entry.
 
+#include <string_view>
+
 #include "insertion/insertion.h"
-#include "reader/wrap_comment.h"
+#include "insertion/side_lines.h"
 
 bool TInsertion::ContinueGame() {
   const int32_t ply = host_.CurrentPly();
@@ -11,26 +13,18 @@ bool TInsertion::ContinueGame() {
   return false;
 }
 
-// Steps out of the current side line to where it branches off in its parent
-// line, remembering the line; answers the ply it left.
-int32_t TInsertion::LeaveSideLine() {
-  const int32_t ply = host_.CurrentPly();
-  savedLine_ = host_.CurrentLineId();
-  host_.GoToPly(0);
-  host_.StepBack();
-  return ply;
-}
-
+// Where the text closes several side lines at once, all of them are left
+// for the line it goes back to; otherwise the one the host stands in.
 bool TInsertion::ExitAndContinue() {
-  const int32_t ply = LeaveSideLine();
-  const int32_t branchPly = host_.CurrentPly();
-  host_.StepForward(0);
-  const int32_t line = host_.IndexOfLine(savedLine_);
+  TBracketStep step;
+  TPlacedMove anchor;
+  TWayOut way;
+  if (!BracketHint(step, anchor) || step.Closes == 0 || step.Opens > 0 ||
+      !ClimbToLine(host_, anchor.After.Line, way))
+    StepOutOfSideLine(host_, way);
   host_.GoToPly(host_.LastPly());
   if (InsertCurrentMove()) return true;
-  host_.GoToPly(branchPly);
-  host_.StepForward(line + 1);
-  host_.GoToPly(ply);
+  StepBackAlong(host_, way);
   return false;
 }
 
@@ -48,14 +42,16 @@ bool TInsertion::NewBranch() {
   return false;
 }
 
+// A further alternative goes beside the move the text's "(" names, however
+// many side lines the text closed before it.
 bool TInsertion::ExitAndBranch() {
-  const int32_t ply = LeaveSideLine();
+  TBracketStep step;
+  TPlacedMove anchor;
+  TWayOut way;
+  if (!BracketHint(step, anchor) || step.Opens == 0 || !ClimbToPlace(host_, anchor.Before, way))
+    StepOutOfSideLine(host_, way);
   if (InsertCurrentMove()) return true;
-  host_.StepForward(0);
-  const int32_t line = host_.IndexOfLine(savedLine_);
-  host_.StepBack();
-  host_.StepForward(line + 1);
-  host_.GoToPly(ply);
+  StepBackAlong(host_, way);
   return false;
 }
 
@@ -64,12 +60,13 @@ bool TInsertion::ExitAndBranch() {
 // rather than erasing one the game already had.
 void TInsertion::AddComment() {
   const thod& entry = CurrentEntry();
-  if (entry.StartPos >= 1 && entry.EndPos > entry.StartPos && size_t(entry.EndPos - 1) <= gameText_.size())
-    commentBuffer_.append(gameText_, size_t(entry.StartPos - 1), size_t(entry.EndPos - entry.StartPos));
-  std::string comment = commentBuffer_;
-  WrapComment(comment);
-  if (comment.empty()) return;
-  host_.SetComment(comment.c_str());
+  if (entry.StartPos >= 1 && entry.EndPos > entry.StartPos && size_t(entry.EndPos - 1) <= gameText_.size()) {
+    const std::string_view text(gameText_);
+    structure_.ForEachCommentPiece(size_t(entry.StartPos - 1), size_t(entry.EndPos - 1),
+                                   [&](size_t from, size_t to) { comments_.Append(text.substr(from, to - from)); });
+  }
+  if (!comments_.WorthKeeping()) return;
+  host_.SetComment(comments_.HostText());
   host_.RefreshViews(0, 1, 1);
 }
 

@@ -40,13 +40,51 @@ TChoice TInsertion::ProposeInSideLine(const thod& entry) const {
   return choice;
 }
 
-TChoice TInsertion::ProposeFor(const thod& entry) const {
-  if (entry.Kind != rkMove) return chComment;
+TChoice TInsertion::ProposeByNumbers(const thod& entry) const {
   const TNextMove next = AskNextMove(host_);
   if (entry.MoveNo == 0) return entry.Side != sdNone && entry.Side != next.Side ? chNewBranch : chContinue;
   if (RepeatsLastMove(entry, next)) return chNewBranch;
   if (!host_.InSideLine()) return chContinue;
   return ProposeInSideLine(entry);
+}
+
+bool TInsertion::BracketHint(TBracketStep& step, TPlacedMove& anchor) const {
+  if (placed_.empty() || structure_.InBraces(size_t(current_))) return false;
+  step = structure_.Step(size_t(current_));
+  if (step.Anchor < 0) return false;
+  anchor = placed_[size_t(step.Anchor)];
+  return anchor.Known;
+}
+
+// "(" opens an alternative to the move before it; ")" goes back to the line
+// the alternative left. Where the host is not where the text's moves went
+// (the player skipped or went elsewhere), the numbers decide instead.
+bool TInsertion::ProposeByBrackets(TChoice& choice) const {
+  TBracketStep step;
+  TPlacedMove anchor;
+  if (!BracketHint(step, anchor)) return false;
+  if (step.Closes == 0 && step.Opens == 0) {
+    choice = chContinue;
+    return true;
+  }
+  if (step.Closes == 0) {
+    if (host_.Place() != anchor.After) return false;
+    // Beside a side line's first move is beside the line itself.
+    choice = host_.InSideLine() && host_.CurrentPly() == 1 ? chExitAndBranch : chNewBranch;
+    return true;
+  }
+  if (!host_.InSideLine()) return false;
+  if (step.Opens > 0)
+    choice = chExitAndBranch;
+  else
+    choice = host_.CurrentLineId() == anchor.After.Line ? chContinue : chExitAndContinue;
+  return true;
+}
+
+TChoice TInsertion::ProposeFor(const thod& entry) const {
+  if (entry.Kind != rkMove || structure_.InBraces(size_t(current_))) return chComment;
+  TChoice choice;
+  return ProposeByBrackets(choice) ? choice : ProposeByNumbers(entry);
 }
 
 void TInsertion::EnableOnly(uint8_t c0, uint8_t c1, uint8_t c2, uint8_t c3) {

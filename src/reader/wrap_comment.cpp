@@ -6,14 +6,14 @@
 
 using namespace reader_chars;
 
-static bool IsOpening(unsigned char c) { return IsBlank(c) || c == '(' || c == '[' || c == '{'; }
-static bool IsClosing(unsigned char c) { return IsBlank(c) || c == ')' || c == ']' || c == '}'; }
+bool IsCommentOpening(unsigned char c) { return IsBlank(c) || c == '(' || c == '[' || c == '{'; }
+bool IsCommentClosing(unsigned char c) { return IsBlank(c) || c == ')' || c == ']' || c == '}'; }
 
 void WrapComment(std::string& text) {
   const auto first = std::find_if_not(text.begin(), text.end(),
-                                      [](char c) { return IsOpening(static_cast<unsigned char>(c)); });
+                                      [](char c) { return IsCommentOpening(static_cast<unsigned char>(c)); });
   text.erase(text.begin(), first);
-  while (!text.empty() && IsClosing(static_cast<unsigned char>(text.back()))) text.pop_back();
+  while (!text.empty() && IsCommentClosing(static_cast<unsigned char>(text.back()))) text.pop_back();
   text.erase(std::remove(text.begin(), text.end(), '}'), text.end());
   const bool worthKeeping = std::any_of(text.begin(), text.end(), [](char c) {
     return IsLetterOrDigit(static_cast<unsigned char>(c));

@@ -6,3 +6,7 @@
 // blanks and brackets, drops stray "}" (the host's comment is braced), empties texts with
 // no letter or digit, and wraps the rest in braces.
 void WrapComment(std::string& text);
+
+// What WrapComment strips from the start and from the end of a text.
+bool IsCommentOpening(unsigned char c);
+bool IsCommentClosing(unsigned char c);
