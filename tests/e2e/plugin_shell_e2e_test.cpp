@@ -94,6 +94,8 @@ TEST_F(PluginShell, AHostWithoutEntriesGetsNothingRegisteredAndSurvives) {
 }
 
 TEST_F(PluginShell, StartThenStopWithoutACommandWritesNoSettingsAnywhere) {
+  // Other tests' walks leave their settings beside the host.
+  DeleteFileW((ExeFolder() + L"copy_game.dat").c_str());
   wchar_t temp[MAX_PATH];
   GetTempPathW(MAX_PATH, temp);
   std::wstring profile = std::wstring(temp) + L"cg_profile_" + std::to_wstring(GetCurrentProcessId());
