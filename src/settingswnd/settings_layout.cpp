@@ -59,7 +59,8 @@ TSettingsLayout LayOutSettings(const TSettingsMetrics& metrics, const TSettingsT
     y += lineHeight + LineSpacing;
     layout.Marks[i] = {markX, y + 1 + (lineHeight - metrics.GlyphHeight) / 2};
     lineHeight = texts.Options[i].Height;
-    width = std::max(width, texts.Options[i].Width + markX + metrics.GlyphWidth + OptionTextMargin + metrics.ControlGap);
+    const int32_t textRight = texts.Options[i].Width + markX + metrics.GlyphWidth + OptionTextMargin;
+    width = std::max(width, textRight + metrics.ControlGap);
   }
   const int32_t textBottom = y + lineHeight;
   layout.Width = width;
