@@ -1,0 +1,225 @@
+#include "settingswnd/settings_window_win.h"
+
+#include <memory>
+#include <vector>
+
+#include "host/host_values.h"
+#include "plugcommon/option_group.h"
+#include "plugcommon/picture_button_win.h"
+#include "settingswnd/settings_layout.h"
+
+namespace {
+
+const wchar_t Title[] = L"Настройки";
+const wchar_t Heading[] = L"Встретив заведомый комментарий,";
+const wchar_t* const OptionTexts[SettingsOptionCount] = {L"автоматически добавить", L"автоматически пропустить",
+                                                         L"спросить пользователя"};
+// Button captions go to the host's class as ANSI text, in Windows-1251.
+const char SaveCaption[] = "\xD1\xEE\xF5\xF0\xE0\xED\xE8\xF2\xFC";  // Сохранить
+const char CancelCaption[] = "\xCE\xF2\xEC\xE5\xED\xE0";             // Отмена
+// The host entries that lend the buttons their pictures.
+constexpr int32_t SaveButtonEntry = 20;
+constexpr int32_t CancelButtonEntry = 21;
+// Where and how big the host first makes the window, before the content sizes it.
+constexpr int32_t InitialWidth = 246;
+constexpr int32_t InitialHeight = 150;
+
+// What one settings window keeps, from its first message to its destruction.
+struct TSettingsWindow {
+  TOptionGroup Options;
+  TButInf Save;
+  TButInf Cancel;
+  int32_t LineHeight = 0;  // of the text measured last while building
+  bool Built = false;      // once per opening, however often the window is shown
+};
+
+// One call of ShowSettingsWindow, from asking the host for the window to its answer.
+struct TSettingsOpening {
+  TSettingsOpening(const THostApi& api, HWND owner, TCommentPolicy policy) : Api(api), Owner(owner), Policy(policy) {}
+
+  const THostApi& Api;
+  HWND Owner;
+  TCommentPolicy Policy;  // on opening; once the window is gone, what its options say
+  HWND Window = nullptr;  // unknown until the window's first message
+  std::unique_ptr<TSettingsWindow> State;
+};
+
+// Openings in progress, innermost last: the host calls the procedures and the
+// buttons' clicks without saying whose they are.
+std::vector<TSettingsOpening*> Openings;
+
+TSettingsOpening* OpeningOf(HWND window) {
+  for (auto it = Openings.rbegin(); it != Openings.rend(); ++it)
+    if ((*it)->Window == window) return (*it)->State ? *it : nullptr;
+  // Messages sent while the host creates the window come before its handle is known.
+  if (Openings.empty() || Openings.back()->Window) return nullptr;
+  TSettingsOpening& opening = *Openings.back();
+  opening.Window = window;
+  opening.State = std::make_unique<TSettingsWindow>();
+  return &opening;
+}
+
+void WriteModalResult(const THostApi& api, int32_t value) {
+  if (int32_t* result = HostStateValue<int32_t>(api, tidModalResult)) *result = value;
+}
+
+void AnswerInnermost(int32_t value) {
+  if (!Openings.empty()) WriteModalResult(Openings.back()->Api, value);
+}
+
+void HOSTCALL SaveClick() { AnswerInnermost(1); }
+void HOSTCALL CancelClick() { AnswerInnermost(-1); }
+
+TSettingsMetrics Metrics(const THostApi& api) {
+  auto style = [&api](TStyleId id) { return ReadHostValue(HostStyleValue<const int32_t>(api, id)); };
+  return {style(sidFrameTopHeight),  style(sidFrameBottomHeight), style(sidFrameSideWidth),
+          style(sidControlGap),      style(sidRadioGlyphWidth),   style(sidRadioGlyphHeight)};
+}
+
+// The host's user-interface font, selected into a device context for one
+// measuring or painting and let go of after it.
+class TUiFont {
+ public:
+  TUiFont(HDC dc, const THostApi& api) : dc_(dc) {
+    const LOGFONTA* font = HostStyleValue<const LOGFONTA>(api, sidUiFont);
+    font_ = font ? CreateFontIndirectA(font) : nullptr;
+    previous_ = SelectObject(dc_, font_ ? font_ : GetStockObject(DEFAULT_GUI_FONT));
+  }
+  ~TUiFont() {
+    SelectObject(dc_, previous_);
+    if (font_) DeleteObject(font_);
+  }
+  TUiFont(const TUiFont&) = delete;
+  TUiFont& operator=(const TUiFont&) = delete;
+
+ private:
+  HDC dc_;
+  HFONT font_;
+  HGDIOBJ previous_;
+};
+
+TTextSize Measure(HDC dc, const wchar_t* text) {
+  SIZE size{};
+  GetTextExtentPoint32W(dc, text, lstrlenW(text), &size);
+  return {size.cx, size.cy};
+}
+
+TSettingsTexts MeasureTexts(const THostApi& api, HWND window) {
+  HDC dc = GetDC(window);
+  TSettingsTexts texts;
+  {
+    const TUiFont font(dc, api);
+    texts.Heading = Measure(dc, Heading);
+    for (int32_t i = 0; i < SettingsOptionCount; ++i) texts.Options[i] = Measure(dc, OptionTexts[i]);
+  }
+  ReleaseDC(window, dc);
+  return texts;
+}
+
+void CentreOverOwner(HWND window, HWND owner, const TSettingsLayout& layout) {
+  RECT r{};
+  // Without an owner to stand over, the middle of the work area.
+  if (!owner || !GetWindowRect(owner, &r)) SystemParametersInfoW(SPI_GETWORKAREA, 0, &r, 0);
+  const TPoint32 place = CentreOver(r.left, r.top, r.right, r.bottom, layout.Width, layout.Height);
+  MoveWindow(window, place.X, place.Y, layout.Width, layout.Height, TRUE);
+}
+
+// A host with fewer buttons lends no pictures from the entries it lacks: the
+// button then has none, and works all the same.
+void BorrowPictures(TButInf& button, const THostApi& api, int32_t entry) {
+  const TButtonList* list = HostStateValue<const TButtonList>(api, tidButtonList);
+  if (!list || entry >= list->Length()) return;
+  const TButInf& lender = (*list)[entry];
+  button.Picture1 = lender.Picture1;
+  button.Picture2 = lender.Picture2;
+  button.Picture3 = lender.Picture3;
+}
+
+void MakeButton(TButInf& button, const char* caption, const TBox32& box, TClickProc onClick, HWND window,
+                const THostApi& api) {
+  HRGN shape = CreateRoundRectRgn(-1, -1, box.Width + 2, box.Height + 2, SettingsButtonCorner, SettingsButtonCorner);
+  MakePictureButton(button, caption, {box.Left, box.Top, box.Width, box.Height}, window, shape, onClick, api);
+}
+
+void BuildSettingsWindow(TSettingsOpening& opening, HWND window) {
+  TSettingsWindow& state = *opening.State;
+  const THostApi& api = opening.Api;
+  const TSettingsLayout layout = LayOutSettings(Metrics(api), MeasureTexts(api, window));
+  state.LineHeight = layout.LineHeight;
+  state.Options.Make(SettingsOptionCount, OptionForPolicy(opening.Policy), api, [&layout, window](int32_t i) {
+    return TOptionPlace{layout.Marks[i].X, layout.Marks[i].Y, window};
+  });
+  CentreOverOwner(window, opening.Owner, layout);
+  // Both borrow before either is registered: a registered button joins the list.
+  BorrowPictures(state.Save, api, SaveButtonEntry);
+  BorrowPictures(state.Cancel, api, CancelButtonEntry);
+  MakeButton(state.Save, SaveCaption, layout.SaveButton, SaveClick, window, api);
+  MakeButton(state.Cancel, CancelCaption, layout.CancelButton, CancelClick, window, api);
+  state.Built = true;
+}
+
+// The options' answer is kept before the records that hold it go.
+void ForgetWindow(TSettingsOpening& opening) {
+  opening.Policy = PolicyFromOptions(opening.State->Options.Options(), opening.Policy);
+  opening.State.reset();
+}
+
+THostLResult HostDefault(const THostApi& api, HWND window, uint32_t message, THostWParam wParam,
+                         THostLParam lParam) {
+  return api.HostDefWindowProc ? api.HostDefWindowProc(window, message, wParam, lParam)
+                               : DefWindowProcW(window, message, wParam, lParam);
+}
+
+THostLResult HOSTCALL SettingsProc(THostWnd window, uint32_t message, THostWParam wParam, THostLParam lParam) {
+  TSettingsOpening* opening = OpeningOf(window);
+  if (!opening) return DefWindowProcW(window, message, wParam, lParam);
+  switch (message) {
+    case WM_SHOWWINDOW:
+      if (!wParam && !lParam) return 0;
+      if (!opening->State->Built) BuildSettingsWindow(*opening, window);
+      break;
+    case WM_CHAR:
+      // Typed characters stop here: Enter saves, Escape cancels, others do nothing.
+      if (wParam == VK_RETURN) WriteModalResult(opening->Api, 1);
+      if (wParam == VK_ESCAPE) WriteModalResult(opening->Api, -1);
+      return 0;
+    case WM_NCDESTROY: {
+      const THostLResult result = HostDefault(opening->Api, window, message, wParam, lParam);
+      ForgetWindow(*opening);
+      return result;
+    }
+  }
+  return HostDefault(opening->Api, window, message, wParam, lParam);
+}
+
+void HOSTCALL SettingsPaint(THostWnd window, THostDc dc) {
+  const TSettingsOpening* opening = OpeningOf(window);
+  if (!opening) return;
+  const THostApi& api = opening->Api;
+  if (api.HostPaintWindow) api.HostPaintWindow(window, dc);
+  const TSettingsMetrics metrics = Metrics(api);
+  const TUiFont font(dc, api);
+  SetTextColor(dc, RGB(0, 0, 0));
+  const TPoint32 heading = HeadingPlace(metrics);
+  TextOutW(dc, heading.X, heading.Y, Heading, lstrlenW(Heading));
+  for (int32_t i = 0; i < SettingsOptionCount; ++i) {
+    const TPoint32 place = OptionTextPlace(metrics, opening->State->LineHeight, i);
+    TextOutW(dc, place.X, place.Y, OptionTexts[i], lstrlenW(OptionTexts[i]));
+  }
+}
+
+}  // namespace
+
+void ShowSettingsWindow(const THostApi& api, HWND owner, TCommentPolicy& policy) {
+  if (!api.HostShowModalWindow) return;
+  TSettingsOpening opening(api, owner, policy);
+  Openings.push_back(&opening);
+  const int32_t result =
+      api.HostShowModalWindow(Title, 0, 0, InitialWidth, InitialHeight, owner, SettingsProc, SettingsPaint);
+  // A host that returned with the window still open would leave its marks and
+  // buttons pointing at records about to go.
+  if (opening.State && IsWindow(opening.Window)) DestroyWindow(opening.Window);
+  if (opening.State) ForgetWindow(opening);
+  Openings.pop_back();
+  if (result >= 0) policy = opening.Policy;
+}
