@@ -1,0 +1,3 @@
+// TEMPORARY local stub, not committed
+#include "settingswnd/settings_window_win.h"
+void ShowSettingsWindow(const THostApi&, HWND, TCommentPolicy&) {}
