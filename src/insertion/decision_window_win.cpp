@@ -211,6 +211,10 @@ LRESULT CALLBACK DecisionWndProc(HWND window, UINT message, WPARAM wParam, LPARA
     case WM_MOUSEMOVE:
     case WM_LBUTTONDOWN:
     case WM_LBUTTONUP: return DecisionMouse(*state, message, wParam, lParam);
+    case WM_CAPTURECHANGED:
+      // The button-up that ends a drag goes elsewhere now: later moves must not resize.
+      state->Resizing = false;
+      return HostDefault(*state, window, message, wParam, lParam);
     case WM_NCDESTROY: {
       const LRESULT result = HostDefault(*state, window, message, wParam, lParam);
       Forget(window);
