@@ -28,10 +28,11 @@ TEST(DecisionLayout, PartsFollowTheWindowSize) {
     EXPECT_EQ(layout.StripTop(), c.StripTop) << c.Width << " x " << c.Height;
     EXPECT_EQ(layout.RowsRight(), c.RowsRight) << c.Width << " x " << c.Height;
     EXPECT_EQ(layout.OptionsButton(), c.Button) << c.Width << " x " << c.Height;
-    // The frame line runs one pixel around the view; the strip's last separator
-    // is B + 1 pixels above the lower edge.
+    // The frame line runs round the view, its lower side on the row above the
+    // strip; the strip's last separator is B + 1 pixels above the lower edge.
     const TBox view = layout.TextView();
-    EXPECT_EQ(view.Top + view.Height + 1, layout.StripTop() - 1);
+    EXPECT_EQ(view.Top - 1, Frame.Top);
+    EXPECT_EQ(view.Top + view.Height, layout.StripTop() - 1);
     EXPECT_EQ(layout.StripTop() + ChoiceCount * Row - 1, c.Height - Frame.Bottom - 1);
   }
 }

@@ -65,10 +65,12 @@ void CreateTextView(TDecisionWindow& state) {
   state.TextFont = state.CreateUiFont();
   SendMessageA(state.TextView, WM_SETFONT, reinterpret_cast<WPARAM>(state.TextFont), 0);
   SendMessageA(state.TextView, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELONG(5, 5));
+  // The scroll bar narrows the view: shown after the text, it would have the
+  // control wrap the whole text a second time (as long again as the first).
+  ShowScrollBar(state.TextView, SB_VERT, TRUE);
   SendMessageA(state.TextView, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(state.Walk.GameText().c_str()));
   state.TextViewProc = reinterpret_cast<WNDPROC>(
       SetWindowLongPtrA(state.TextView, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(GameTextViewProc)));
-  ShowScrollBar(state.TextView, SB_VERT, TRUE);
 }
 
 void CreateOptionsButton(TDecisionWindow& state) {

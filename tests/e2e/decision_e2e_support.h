@@ -13,9 +13,8 @@
 #include "hostsim/win32/input_win.h"
 #include "hostsim/win32/plugin_loader_win.h"
 #include "settings/window_place.h"
+#include "win_pump.h"
 
-void Pump(int rounds = 4);
-COLORREF PixelAt(HWND window, int x, int y);
 RECT WindowRect(HWND window);
 // Every pixel of the window's client area, row by row.
 std::vector<COLORREF> Pixels(HWND window);
