@@ -344,6 +344,19 @@ TEST_F(Decision, ASecondRunClosesTheOpenWindowFirst) {
   EXPECT_FALSE(IsWindow(second)) << "the second walk ends its own window";
 }
 
+TEST_F(Decision, ABlankTextIsOneCommentThatAddsNothing) {
+  for (const char* text : {"   ", "\r\n", "()"}) {
+    SCOPED_TRACE(text);
+    HWND w = Open(text);
+    ASSERT_NE(w, nullptr);
+    Repaint(w);
+    EXPECT_EQ(HighlightedRow(w), 4);
+    Key(VK_RETURN);
+    EXPECT_FALSE(IsWindow(w));
+    EXPECT_EQ(MovetextOf(hostsim::SimGamePgn()), "") << "no empty comment";
+  }
+}
+
 const struct TClipboardCase {
   const char* Name;
   void (*Fill)();
