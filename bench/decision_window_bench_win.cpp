@@ -117,6 +117,10 @@ double BareEditOpen(const std::string& text, HWND& edit) {
   const double t0 = Now();
   edit = CreateWindowExW(0, L"EDIT", L"", WS_POPUP | WS_VISIBLE | (ViewStyle & 0xFFFF), 100, 100, 386, 240,
                          nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+  // The window's font and margins: the wrapping costs depend on them.
+  static HFONT font = CreateFontIndirectA(&Host().Variables.UiFont);
+  SendMessageA(edit, WM_SETFONT, reinterpret_cast<WPARAM>(font), 0);
+  SendMessageA(edit, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELONG(5, 5));
   ShowScrollBar(edit, SB_VERT, TRUE);
   SendMessageA(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
   UpdateWindow(edit);
