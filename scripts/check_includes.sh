@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Imports run one way: plugin -> command -> settingswnd / insertion -> reader /
+# Imports run one way: plugin -> command -> insertion -> settingswnd -> reader /
 # settings / plugcommon / btfile -> host. Fails on any project include that a
 # module may not make, and on any include of the stand-in host from src/.
 set -euo pipefail
@@ -12,7 +12,7 @@ declare -A allowed=(
   [btfile]="btfile"
   [settings]="settings btfile host"
   [plugcommon]="plugcommon host"
-  [insertion]="insertion reader settings plugcommon btfile host"
+  [insertion]="insertion settingswnd reader settings plugcommon btfile host"
   [settingswnd]="settingswnd plugcommon settings btfile host"
   [command]="command insertion settingswnd reader settings plugcommon btfile host"
   [plugin]="plugin command insertion settingswnd reader settings plugcommon btfile host"

@@ -1,33 +1,40 @@
 #!/usr/bin/env bash
-# The main job: builds the real DLL and loads it into the stand-in host under
-# Wine, shows the plug-in's menu item, picks it and saves a screenshot; then
-# walks a Russian game text into the stand-in host's game tree without windows
-# (reader, insertion engine, legal-move checks) and prints the tree as PGN.
+# The main job: the real DLL in the stand-in host under Wine. The host opens,
+# the game text goes on the clipboard, the plug-in's menu item is picked, and
+# every proposal of the decision window is accepted with Enter until the window
+# closes; the host's game is then printed as PGN, and screenshots of the
+# decision window in mid-walk and of the host's main window are saved.
+#   bash scripts/demo.sh [GAME_TEXT_FILE]
 set -euo pipefail
+game=$(realpath "${1:-$(dirname "$0")/../examples/opera_game_ru.txt}")
 cd "$(dirname "$0")/.."
 
 bash scripts/setup.sh
 source scripts/wine_env.sh
 bash scripts/build.sh win32 hostsim
-bash scripts/build.sh native copygame-read copygame-insert
 
-mkdir -p build/demo
+out=$PWD/build/demo
+mkdir -p "$out"
+rm -f "$out"/copy_game.dat
 bin=build/win32/bin
-echo "== the plug-in in the stand-in host"
-in_display wine "$bin/hostsim.exe" --plugin "$bin/copy_game.dll" \
-  --print-menu --pick-plugin-item --screenshot build/demo/hostsim.bmp --quit
-/usr/bin/convert build/demo/hostsim.bmp build/demo/hostsim.png
-echo "screenshot: build/demo/hostsim.png"
 
-game=examples/opera_game_ru.txt
-echo
-echo "== $game"
+echo "== the game text: $game"
 cat "$game"
 echo
-echo "== its entries (build/demo/entries.txt)"
-build/native/bin/copygame-read "$game" > build/demo/entries.txt
-head -n 12 build/demo/entries.txt
-echo "... $(wc -l < build/demo/entries.txt) entries in all"
+
+# Six proposals in, the window shows a move in the middle of the game.
+steps="menu; wait Копирование партии; key Enter; key Enter; key Enter; key Enter; key Enter; key Enter"
+steps+="; shot $out/decision_window_raw.png; enter-until-closed; shot-main $out/hostsim_main_raw.png"
+echo "== hostsim.exe: menu, then Enter until the decision window closes"
+in_display sh -c 'wine reg add "HKCU\Software\Wine\X11 Driver" /v Managed /d N /f >/dev/null 2>&1
+  wine "$1/hostsim.exe" --plugin "$1/copy_game.dll" --text "$2" --script "$3" --pgn "$4"' \
+  sh "$bin" "$game" "$steps" "$out/game_cp1251.pgn"
+
+for shot in decision_window hostsim_main; do
+  /usr/bin/convert "$out/${shot}_raw.png" "$out/$shot.png" && rm -f "$out/${shot}_raw.png"
+done
+iconv -f cp1251 -t utf-8 "$out/game_cp1251.pgn" > "$out/game.pgn"
 echo
-echo "== walked into an empty game, every proposal accepted, comments added"
-build/native/bin/copygame-insert --policy add "$game" | tee build/demo/game.pgn
+echo "== the host's game afterwards ($out/game.pgn)"
+cat "$out/game.pgn"
+echo "screenshots: $out/decision_window.png, $out/hostsim_main.png"

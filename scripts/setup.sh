@@ -10,6 +10,7 @@ packages=(
   wine wine32:i386 xvfb xauth
   imagemagick
   pgn-extract time
+  locales
 )
 
 missing() {
@@ -25,4 +26,12 @@ if [ -n "$(missing)" ]; then
   apt-get update -q
   # shellcheck disable=SC2046
   apt-get install -y -q --no-install-recommends $(missing)
+fi
+
+# The Russian locale a player's system has: Wine takes the code page 1251 from
+# it and reads Cyrillic command-line arguments (window titles in scripts) by it.
+if ! locale -a 2>/dev/null | grep -qix 'ru_RU.utf8'; then
+  sed -i 's/^# *ru_RU.UTF-8 UTF-8/ru_RU.UTF-8 UTF-8/' /etc/locale.gen
+  grep -q '^ru_RU.UTF-8 UTF-8' /etc/locale.gen || echo 'ru_RU.UTF-8 UTF-8' >> /etc/locale.gen
+  locale-gen >/dev/null
 fi

@@ -20,6 +20,7 @@
 #include "hostsim/win32/main_window_win.h"
 #include "hostsim/win32/notation_view_win.h"
 #include "hostsim/win32/script_runner_win.h"
+#include "win_pump.h"
 
 namespace {
 
@@ -50,24 +51,6 @@ void HOSTCALL TinyPaint(THostWnd, THostDc dc) {
   RECT r{40, 40, 60, 60};
   FillRect(dc, &r, brush);
   DeleteObject(brush);
-}
-
-void Pump(int rounds = 6) {
-  for (int i = 0; i < rounds; ++i) {
-    MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-      TranslateMessage(&msg);
-      DispatchMessageW(&msg);
-    }
-    Sleep(5);
-  }
-}
-
-COLORREF PixelAt(HWND window, int x, int y) {
-  HDC dc = GetDC(window);
-  COLORREF c = GetPixel(dc, x, y);
-  ReleaseDC(window, dc);
-  return c;
 }
 
 POINT OnScreen(HWND window, int x, int y) {

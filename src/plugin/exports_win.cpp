@@ -18,18 +18,25 @@ const wchar_t MenuCaption[] = L"Полуавтоматическая встав�
 void HOSTCALL StartTarvikProc(THostLookup lookup) {
   try {
     TPluginState& state = PluginState();
-    int32_t command = StartPlugin(state, lookup, InsertionCommand);
+    const int32_t command = StartPlugin(state, lookup, InsertionCommand);
     if (command == NoCommand) return;
-    InsertMenuW(reinterpret_cast<HMENU>(state.PluginMenu), HostMenuAnchorCommand, MF_BYCOMMAND | MF_STRING,
-                static_cast<UINT_PTR>(command), MenuCaption);
+    if (InsertMenuW(reinterpret_cast<HMENU>(state.PluginMenu), HostMenuAnchorCommand, MF_BYCOMMAND | MF_STRING,
+                    static_cast<UINT_PTR>(command), MenuCaption))
+      state.MenuCommand = command;
   } catch (...) {
   }
 }
 
+// The host may unload the plug-in next: nothing of it may stay behind for the
+// host to call, neither a window nor a menu item.
 void HOSTCALL StopTarvikProc() {
   try {
-    const TPluginState& state = PluginState();
+    TPluginState& state = PluginState();
+    CloseInsertionWindows();
     if (state.WindowPlace.Left != NotPlaced) SaveSettings(state.WindowPlace, state.CommentPolicy);
+    if (state.MenuCommand != NoCommand)
+      DeleteMenu(reinterpret_cast<HMENU>(state.PluginMenu), UINT(state.MenuCommand), MF_BYCOMMAND);
+    state.MenuCommand = NoCommand;
   } catch (...) {
   }
 }

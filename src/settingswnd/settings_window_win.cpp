@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "host/host_call_guard.h"
 #include "host/host_values.h"
 #include "plugcommon/option_group.h"
 #include "plugcommon/picture_button_win.h"
@@ -170,7 +171,7 @@ THostLResult HostDefault(const THostApi& api, HWND window, uint32_t message, THo
                                : DefWindowProcW(window, message, wParam, lParam);
 }
 
-THostLResult HOSTCALL SettingsProc(THostWnd window, uint32_t message, THostWParam wParam, THostLParam lParam) {
+THostLResult RouteSettingsMessage(THostWnd window, uint32_t message, THostWParam wParam, THostLParam lParam) {
   TSettingsOpening* opening = OpeningOf(window);
   if (!opening) return DefWindowProcW(window, message, wParam, lParam);
   switch (message) {
@@ -192,7 +193,11 @@ THostLResult HOSTCALL SettingsProc(THostWnd window, uint32_t message, THostWPara
   return HostDefault(opening->Api, window, message, wParam, lParam);
 }
 
-void HOSTCALL SettingsPaint(THostWnd window, THostDc dc) {
+THostLResult HOSTCALL SettingsProc(THostWnd window, uint32_t message, THostWParam wParam, THostLParam lParam) {
+  return GuardHostCall(THostLResult(0), [&] { return RouteSettingsMessage(window, message, wParam, lParam); });
+}
+
+void PaintSettings(THostWnd window, THostDc dc) {
   const TSettingsOpening* opening = OpeningOf(window);
   if (!opening) return;
   const THostApi& api = opening->Api;
@@ -206,6 +211,10 @@ void HOSTCALL SettingsPaint(THostWnd window, THostDc dc) {
     const TPoint32 place = OptionTextPlace(metrics, opening->State->LineHeight, i);
     TextOutW(dc, place.X, place.Y, OptionTexts[i], lstrlenW(OptionTexts[i]));
   }
+}
+
+void HOSTCALL SettingsPaint(THostWnd window, THostDc dc) {
+  GuardHostCall([&] { PaintSettings(window, dc); });
 }
 
 }  // namespace

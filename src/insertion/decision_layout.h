@@ -1,0 +1,76 @@
+#pragma once
+// Where everything of the decision window lies, apart from drawing it: the
+// text view, the choice strip and its rows, the options button, the row under
+// the mouse, stepping the selection, and the frame drag. Client coordinates;
+// the client area is the whole window, with the host's frame inside it.
+
+#include <cstdint>
+
+#include "insertion/choices.h"
+
+// The host's frame and spacing, read afresh from the host for every use.
+struct TFrameMetrics {
+  int32_t Side = 0;    // left margin, and right margin of the text view
+  int32_t Top = 0;     // caption bar
+  int32_t Bottom = 0;  // below the strip
+  int32_t Gap = 0;     // the rows end this far before the right edge
+};
+
+struct TBox {
+  int32_t Left = 0;
+  int32_t Top = 0;
+  int32_t Width = 0;
+  int32_t Height = 0;
+  bool operator==(const TBox& o) const {
+    return Left == o.Left && Top == o.Top && Width == o.Width && Height == o.Height;
+  }
+};
+
+// A row is half as high again as its caption, plus the separator line.
+constexpr int32_t RowHeightFor(int32_t captionHeight) { return captionHeight * 3 / 2 + 1; }
+
+class TDecisionLayout {
+ public:
+  TDecisionLayout(int32_t width, int32_t height, const TFrameMetrics& frame, int32_t rowHeight)
+      : width_(width), height_(height), frame_(frame), rowHeight_(rowHeight) {}
+
+  int32_t StripTop() const { return height_ - frame_.Bottom - ChoiceCount * rowHeight_; }
+  int32_t RowsRight() const { return width_ - frame_.Gap; }
+  TBox TextView() const;
+  TBox OptionsButton() const;
+  // The row whose band holds y (only y counts), -1 outside the strip.
+  int32_t RowAt(int32_t y) const;
+
+ private:
+  int32_t width_, height_;
+  TFrameMetrics frame_;
+  int32_t rowHeight_;
+};
+
+// The next enabled choice from `from`, stepping by +1 or -1 and wrapping;
+// `from` itself when no other is enabled.
+int8_t StepChoice(int8_t from, int step, const bool (&enabled)[ChoiceCount]);
+
+// How the strip paints a row: fill and caption colours as 0x00BBGGRR.
+struct TRowColours {
+  uint32_t Fill;
+  uint32_t Text;
+};
+// The selected row wears the highlight even when it does not apply.
+TRowColours RowColours(bool selected, bool enabled, uint32_t highlight, uint32_t highlightText);
+
+constexpr uint32_t FrameLineColour = 0xC5BDB7;
+
+// A frame drag: the window's place and size, and where the mouse took hold.
+struct TDragAnchor {
+  int16_t X = 0;
+  int16_t Y = 0;
+};
+
+constexpr int32_t MinDecisionSize = 300;
+
+// The window's new box when the mouse at client (x, y) drags frame part
+// `zone` (1 top-left, 2 left, 3 bottom-left, 4 top, 5 bottom, 6 top-right,
+// 7 right, 8 bottom-right) of a window at `box`; the anchor follows a moving
+// right or bottom edge. False (and nothing changed) for any other zone.
+bool DragFrame(uint8_t zone, int16_t x, int16_t y, TBox& box, TDragAnchor& anchor);

@@ -1,0 +1,56 @@
+#pragma once
+// What one decision window keeps, from its creation to its destruction, for
+// the window's own files.
+
+#include <windows.h>
+
+#include <string>
+
+#include "host/counted_ref.h"
+#include "host/host_values.h"
+#include "insertion/decision_layout.h"
+#include "insertion/decision_window_win.h"
+#include "insertion/insertion.h"
+
+class TDecisionWindow final : public TDecisionView {
+ public:
+  TDecisionWindow(const TDecisionContext& context, std::string gameText);
+
+  // The view the walk shows itself in.
+  void SelectText(int32_t start, int32_t end) override;
+  void RepaintChoices() override;
+  void Beep() override;
+  void Close() override;
+
+  const THostApi& Api() const { return *Context.Api; }
+  TWindowPlace& Place() const { return *Context.Place; }
+  TFrameMetrics Frame() const;
+  TDecisionLayout Layout() const;
+  // The font the host draws its own windows' text in; the caller deletes it.
+  HFONT CreateUiFont() const;
+
+  TDecisionContext Context;
+  HWND Window = nullptr;
+  HWND TextView = nullptr;  // null until the contents are built
+  WNDPROC TextViewProc = nullptr;
+  HFONT TextFont = nullptr;
+  int32_t RowHeight = 0;
+  TButInf OptionsButton;
+  CountedRef PictureActive;
+  CountedRef PictureInactive;
+  bool Resizing = false;
+  TDragAnchor Anchor;
+  TInsertion Walk;
+};
+
+// The state of `window`, null for a window that is not (or no longer) ours.
+TDecisionWindow* DecisionWindowOf(HWND window);
+
+// Input (decision_input_win.cpp).
+void DecisionKeyDown(TDecisionWindow& state, WPARAM key);
+LRESULT DecisionMouse(TDecisionWindow& state, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT ActivateDecisionWindow(TDecisionWindow& state, UINT message, WPARAM wParam, LPARAM lParam);
+void CloseHiddenDecisionWindow(TDecisionWindow& state);
+
+// The options button's click: the settings window over this one.
+void HOSTCALL ShowDecisionSettings();

@@ -1,0 +1,241 @@
+// The decision window's life: opening, building its contents, laying them
+// out, the view the walk shows itself in, and the routing of its messages.
+
+#include "insertion/decision_window_win.h"
+
+#include <memory>
+#include <utility>
+
+#include "host/host_call_guard.h"
+#include "insertion/decision_state_win.h"
+#include "plugcommon/picture_button_win.h"
+#include "settings/picture_win.h"
+#include "settingswnd/settings_window_win.h"
+
+namespace {
+
+// One window at a time. A closed window's state lives on until the next
+// window opens: the walk that closed it may still be on the stack.
+std::unique_ptr<TDecisionWindow> Open;
+std::unique_ptr<TDecisionWindow> Closed;
+
+HINSTANCE PluginInstance() {
+  HMODULE module = nullptr;
+  GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                     reinterpret_cast<LPCWSTR>(&DecisionWndProc), &module);
+  return module;
+}
+
+LRESULT HostDefault(const TDecisionWindow& state, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  const TWndProc def = state.Api().HostDefWindowProc;
+  return def ? def(window, message, wParam, lParam) : DefWindowProcW(window, message, wParam, lParam);
+}
+
+LRESULT RouteViewMessage(HWND view, UINT message, WPARAM wParam, LPARAM lParam) {
+  TDecisionWindow* state = DecisionWindowOf(GetParent(view));
+  if (!state || !state->TextViewProc) return DefWindowProcW(view, message, wParam, lParam);
+  // The player reads and selects here but never types.
+  if (message == WM_KEYDOWN) {
+    DecisionKeyDown(*state, wParam);
+    return 0;
+  }
+  return CallWindowProcA(state->TextViewProc, view, message, wParam, lParam);
+}
+
+LRESULT CALLBACK GameTextViewProc(HWND view, UINT message, WPARAM wParam, LPARAM lParam) {
+  return GuardHostCall(LRESULT(0), [&] { return RouteViewMessage(view, message, wParam, lParam); });
+}
+
+void MeasureRowHeight(TDecisionWindow& state) {
+  HDC dc = GetDC(state.Window);
+  // Measured in the font the rows are painted in, so painting and hit-testing agree.
+  HFONT font = state.CreateUiFont();
+  HGDIOBJ previous = SelectObject(dc, font);
+  SIZE size{};
+  const std::u16string caption = ChoiceCaptions[chContinue];
+  GetTextExtentPoint32W(dc, reinterpret_cast<const wchar_t*>(caption.c_str()), int(caption.size()), &size);
+  SelectObject(dc, previous);
+  DeleteObject(font);
+  ReleaseDC(state.Window, dc);
+  state.RowHeight = RowHeightFor(size.cy);
+}
+
+void CreateTextView(TDecisionWindow& state) {
+  const TBox box = state.Layout().TextView();
+  state.TextView = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | ES_MULTILINE | ES_AUTOVSCROLL |
+                                   ES_NOHIDESEL | ES_READONLY | ES_WANTRETURN,
+                                   box.Left, box.Top, box.Width, box.Height, state.Window, nullptr,
+                                   PluginInstance(), nullptr);
+  if (!state.TextView) return;
+  state.TextFont = state.CreateUiFont();
+  SendMessageA(state.TextView, WM_SETFONT, reinterpret_cast<WPARAM>(state.TextFont), 0);
+  SendMessageA(state.TextView, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELONG(5, 5));
+  // The scroll bar narrows the view: shown after the text, it would have the
+  // control wrap the whole text a second time (as long again as the first).
+  ShowScrollBar(state.TextView, SB_VERT, TRUE);
+  SendMessageA(state.TextView, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(state.Walk.GameText().c_str()));
+  state.TextViewProc = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrA(state.TextView, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(GameTextViewProc)));
+}
+
+void CreateOptionsButton(TDecisionWindow& state) {
+  LoadPictureFile(state.PictureActive, "plugins\\opt_u.gif");
+  LoadPictureFile(state.PictureInactive, "plugins\\opt_g.gif");
+  SetButtonPictures(state.OptionsButton, state.PictureActive);
+  const TBox box = state.Layout().OptionsButton();
+  MakePictureButton(state.OptionsButton, "X", {box.Left, box.Top, box.Width, box.Height}, state.Window,
+                    CreateEllipticRgn(-1, -1, 18, 18), ShowDecisionSettings, state.Api());
+}
+
+// On the first showing. The walk starts last: an empty walk closes the window.
+void BuildDecisionWindow(TDecisionWindow& state) {
+  MeasureRowHeight(state);
+  CreateTextView(state);
+  CreateOptionsButton(state);
+  state.Walk.Start();
+}
+
+void LayoutDecisionWindow(TDecisionWindow& state, int32_t width, int32_t height) {
+  const TDecisionLayout layout(width, height, state.Frame(), state.RowHeight);
+  const TBox view = layout.TextView();
+  if (state.TextView) MoveWindow(state.TextView, view.Left, view.Top, view.Width, view.Height, FALSE);
+  const TBox button = layout.OptionsButton();
+  if (state.OptionsButton.Wnd)
+    MoveWindow(state.OptionsButton.Wnd, button.Left, button.Top, button.Width, button.Height, TRUE);
+}
+
+// The stored place is the window's real one whenever the window is on screen.
+void RememberPlace(TDecisionWindow& state) {
+  RECT r;
+  if (IsIconic(state.Window) || !GetWindowRect(state.Window, &r)) return;
+  state.Place() = {r.left, r.top, r.right - r.left, r.bottom - r.top};
+}
+
+void Forget(HWND window) {
+  if (!Open || Open->Window != window) return;
+  if (Open->TextFont) DeleteObject(Open->TextFont);
+  Open->TextFont = nullptr;
+  Closed = std::move(Open);
+}
+
+}  // namespace
+
+TDecisionWindow::TDecisionWindow(const TDecisionContext& context, std::string gameText)
+    : Context(context), Walk(*context.Api, *this, *context.Policy, std::move(gameText)) {}
+
+TFrameMetrics TDecisionWindow::Frame() const {
+  const THostApi& api = Api();
+  return {ReadHostValue(HostStyleValue<const int32_t>(api, sidFrameSideWidth)),
+          ReadHostValue(HostStyleValue<const int32_t>(api, sidFrameTopHeight)),
+          ReadHostValue(HostStyleValue<const int32_t>(api, sidFrameBottomHeight)),
+          ReadHostValue(HostStyleValue<const int32_t>(api, sidControlGap))};
+}
+
+TDecisionLayout TDecisionWindow::Layout() const {
+  return TDecisionLayout(Place().Width, Place().Height, Frame(), RowHeight);
+}
+
+HFONT TDecisionWindow::CreateUiFont() const {
+  const LOGFONTA* font = HostStyleValue<const LOGFONTA>(Api(), sidUiFont);
+  return font ? CreateFontIndirectA(font) : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+}
+
+void TDecisionWindow::SelectText(int32_t start, int32_t end) {
+  if (!TextView) return;
+  SendMessageA(TextView, EM_SETSEL, WPARAM(start), LPARAM(end));
+  SendMessageA(TextView, EM_SCROLLCARET, 0, 0);
+}
+
+void TDecisionWindow::RepaintChoices() {
+  HDC dc = GetDC(Window);
+  DecisionPaint(Window, dc);
+  ReleaseDC(Window, dc);
+}
+
+void TDecisionWindow::Beep() { MessageBeep(MB_OK); }
+
+void TDecisionWindow::Close() {
+  if (Api().HostCloseWindow) Api().HostCloseWindow(Window);
+}
+
+TDecisionWindow* DecisionWindowOf(HWND window) {
+  if (!Open || !window) return nullptr;
+  // Messages sent while the host creates the window come before its handle is known.
+  if (!Open->Window) Open->Window = window;
+  return Open->Window == window ? Open.get() : nullptr;
+}
+
+void OpenDecisionWindow(const TDecisionContext& context, std::string gameText) {
+  if (Open) Open->Close();
+  Forget(Open ? Open->Window : nullptr);
+  Closed.reset();
+  Open = std::make_unique<TDecisionWindow>(context, std::move(gameText));
+  const TWindowPlace& place = *context.Place;
+  HWND window = context.Api->HostCreateWindow(L"Копирование партии", place.Left, place.Top, place.Width,
+                                              place.Height, context.MainWindow, 0, 1, 0, DecisionWndProc,
+                                              DecisionPaint);
+  if (Open && !Open->Window) Open->Window = window;
+}
+
+void CloseDecisionWindows() {
+  if (Open) Open->Close();
+  Forget(Open ? Open->Window : nullptr);
+  Open.reset();
+  Closed.reset();
+}
+
+HWND OpenDecisionWindowHandle() { return Open ? Open->Window : nullptr; }
+
+void HOSTCALL ShowDecisionSettings() {
+  GuardHostCall([] {
+    if (Open) ShowSettingsWindow(Open->Api(), Open->Window, *Open->Context.Policy);
+  });
+}
+
+namespace {
+
+LRESULT RouteMessage(TDecisionWindow* state, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (!state) return DefWindowProcW(window, message, wParam, lParam);
+  switch (message) {
+    case WM_SHOWWINDOW:
+      if (!wParam && !lParam) {
+        CloseHiddenDecisionWindow(*state);
+        return 0;
+      }
+      if (!state->TextView) BuildDecisionWindow(*state);
+      return HostDefault(*state, window, message, wParam, lParam);
+    case WM_SIZE: {
+      const LRESULT result = HostDefault(*state, window, message, wParam, lParam);
+      RememberPlace(*state);
+      LayoutDecisionWindow(*state, LOWORD(lParam), HIWORD(lParam));
+      return result;
+    }
+    case WM_MOVE: {
+      const LRESULT result = HostDefault(*state, window, message, wParam, lParam);
+      RememberPlace(*state);
+      return result;
+    }
+    case WM_ACTIVATE: return ActivateDecisionWindow(*state, message, wParam, lParam);
+    case WM_KEYDOWN: DecisionKeyDown(*state, wParam); return 0;
+    case WM_CTLCOLORSTATIC: return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP: return DecisionMouse(*state, message, wParam, lParam);
+    case WM_CAPTURECHANGED:
+      // The button-up that ends a drag goes elsewhere now: later moves must not resize.
+      state->Resizing = false;
+      return HostDefault(*state, window, message, wParam, lParam);
+    case WM_NCDESTROY: {
+      const LRESULT result = HostDefault(*state, window, message, wParam, lParam);
+      Forget(window);
+      return result;
+    }
+    default: return HostDefault(*state, window, message, wParam, lParam);
+  }
+}
+
+}  // namespace
+
+LRESULT CALLBACK DecisionWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  return GuardHostCall(LRESULT(0), [&] { return RouteMessage(DecisionWindowOf(window), window, message, wParam, lParam); });
+}

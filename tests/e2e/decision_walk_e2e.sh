@@ -1,0 +1,38 @@
+#!/bin/sh
+# hostsim.exe with the real DLL walks a real annotated game, every proposal
+# accepted with Enter, into the tree copygame-insert gives for the same text
+# (one engine, with or without windows); Russian letters and Unicode
+# figurines on the clipboard give the same tree.
+# Usage: decision_walk_e2e.sh BIN_DIR SOURCE_DIR COPYGAME_INSERT (run under Wine's display).
+# Skipped (77) while the native build has no copygame-insert.
+set -u
+bin=$1
+src=$2
+tool=$3
+[ -x "$tool" ] || { echo "no $tool: build the native tools first"; exit 77; }
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+failures=0
+
+# The movetext on one line, without tags and the game's result token.
+movetext() { grep -v '^\[' | tr -s ' \r\n' '   ' | sed -E 's/^ +//; s/ +$//; s/ (\*|1-0|0-1|1\/2-1\/2)$//'; }
+
+"$tool" "$src/examples/opera_game_ru.txt" | movetext >"$out/expected"
+grep -q "(4... dxe5 5. Qxd8+ Kxd8 6. Nxe5" "$out/expected" || { echo "FAILED: copygame-insert lost the side line"; exit 1; }
+for text in opera_game_ru opera_game_figurines; do
+  if ! wine "$bin/hostsim.exe" --plugin "$bin/copy_game.dll" --text "$src/examples/$text.txt" \
+      --script "menu; wait Копирование партии; enter-until-closed" --pgn "$out/$text.pgn" 2>"$out/err"; then
+    echo "FAILED: $text: $(cat "$out/err")"
+    failures=$((failures + 1))
+    continue
+  fi
+  # The stand-in host writes its PGN in the ANSI code page.
+  iconv -f cp1251 -t utf-8 "$out/$text.pgn" | movetext >"$out/$text"
+  if ! cmp -s "$out/expected" "$out/$text"; then
+    echo "FAILED: $text walked with Enter differs from copygame-insert:"
+    diff "$out/expected" "$out/$text"
+    failures=$((failures + 1))
+  fi
+done
+[ $failures -eq 0 ] && echo "decision walk e2e: all passed"
+exit $failures

@@ -1,0 +1,24 @@
+#pragma once
+// For tests of real windows: handle what the thread's queue holds, and read
+// back what a window shows.
+
+#include <windows.h>
+
+// A few rounds, with a short pause for what the handling posts in turn.
+inline void Pump(int rounds = 6) {
+  for (int i = 0; i < rounds; ++i) {
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      TranslateMessage(&msg);
+      DispatchMessageW(&msg);
+    }
+    Sleep(5);
+  }
+}
+
+inline COLORREF PixelAt(HWND window, int x, int y) {
+  HDC dc = GetDC(window);
+  COLORREF c = GetPixel(dc, x, y);
+  ReleaseDC(window, dc);
+  return c;
+}
