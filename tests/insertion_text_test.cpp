@@ -187,6 +187,34 @@ INSTANTIATE_TEST_SUITE_P(
         TCloseCase{"BesideASideLinesFirstMove", "12. Nf3 (12. Bc4 (12. Ke5))", chExitAndBranch}),
     CaseName);
 
+// --- Lone brackets -------------------------------------------------------------
+
+// Asking about every "(" and ")" would cost a keystroke each for nothing: in
+// bracket mode they go by as Enter would take them; in numbers mode they wait.
+TEST_F(InsertionTest, LoneBracketsAreTakenOnTheWayWhenTheyAreTheTextsStructure) {
+  const std::string text = "1. e4 (1. d4 d5) 1... e5 {good} 2. Nf3 ( 2. f4 ) *";
+  for (const TProposals proposals : {TProposals::Brackets, TProposals::Numbers}) {
+    Bind(CoreLookup);
+    ReadText(text, proposals);
+    walk_->Start();
+    std::vector<std::string> shown;
+    walk_->RunToEnd([&](const TInsertion& w) {
+      shown.push_back(w.Entries()[size_t(w.CurrentIndex())].Text);
+      return w.SelectedChoice();
+    });
+    const bool brackets = proposals == TProposals::Brackets;
+    const std::string last(") *\0", 4);  // the text's end, with its NUL, is comment text
+    const std::vector<std::string> expected =
+        brackets ? std::vector<std::string>{"1. e4", "1. d4", "d5", "1... e5", "{good} ", "2. Nf3", "2. f4", last}
+                 : std::vector<std::string>{"1. e4", "(", "1. d4", "d5", ") ", "1... e5", "{good} ", "2. Nf3", "( ",
+                                            "2. f4", last};
+    EXPECT_EQ(shown, expected) << brackets;
+    if (brackets) {
+      EXPECT_EQ(hostsim::SimGamePgn(), "1. e4 (1. d4 d5) 1... e5 {good} 2. Nf3 (2. f4) *\n");
+    }
+  }
+}
+
 // --- The player departs from the text ----------------------------------------
 
 TEST_F(InsertionTest, SkippingAWholeSideLineLeavesTheRestToGoIn) {

@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "reader/char_classes.h"
 #include "reader/read_game_text.h"
 
 TInsertion::TInsertion(const THostApi& api, TDecisionView& view, const TCommentPolicy& policy,
@@ -40,7 +41,19 @@ void TInsertion::Perform(int32_t choice) {
   if (!Finished() && CarryOut(choice)) Advance();
 }
 
-// Comment entries the policy settles are handled on the way without being shown.
+bool TInsertion::IsStructureOnly(int32_t index) const {
+  const thod& entry = entries_[size_t(index)];
+  if (!structure_.BracketMode() || entry.Kind != rkComment || structure_.InBraces(size_t(index))) return false;
+  bool blank = true;
+  structure_.ForEachCommentPiece(size_t(entry.StartPos - 1), size_t(entry.EndPos - 1), [&](size_t from, size_t to) {
+    for (size_t i = from; i < to; ++i) blank = blank && reader_chars::IsBlank(uint8_t(gameText_[i]));
+  });
+  return blank;
+}
+
+// Comment entries the policy settles are handled on the way without being
+// shown, and so are the text's lone brackets: accepting them, as Enter would,
+// adds nothing a player could want to see.
 void TInsertion::Advance() {
   for (;;) {
     ++current_;
@@ -49,8 +62,9 @@ void TInsertion::Advance() {
       return;
     }
     const TCommentPolicy policy = policy_;
-    if (!IsCommentText(current_) || (policy != cpAdd && policy != cpSkip)) break;
-    if (policy == cpAdd) AddComment();
+    const bool settled = policy == cpAdd || policy == cpSkip || IsStructureOnly(current_);
+    if (!IsCommentText(current_) || !settled) break;
+    if (policy != cpSkip) AddComment();
   }
   ShowEntry(current_);
   Propose();

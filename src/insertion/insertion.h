@@ -76,6 +76,8 @@ class TInsertion {
   thod& CurrentEntry() { return entries_[size_t(current_)]; }
   // Other text, or a move or result the text wrote inside a brace comment.
   bool IsCommentText(int32_t index) const;
+  // In bracket mode, a comment entry of nothing but the text's parentheses and blanks.
+  bool IsStructureOnly(int32_t index) const;
   // The text's brackets for the current move and where the move they go on
   // from went; false where they give no hint (no bracket mode, inside
   // braces, or that move is not in the host).
