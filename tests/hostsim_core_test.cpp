@@ -42,11 +42,11 @@ Move Coord(const Position& p, const std::string& text) {
 }
 
 std::string Movetext() { return WritePgnMovetext(SimGame()); }
-std::string CurrentFen() { return ToFen(SimGame().Current().Board); }
+std::string CurrentFen() { return ToFen(SimGame().CurrentBoard()); }
 
 // Plays a move through the entries, as the plug-in does: add, then step into it.
 uint8_t Play(const std::string& san) {
-  SanResult r = ParseSan(SimGame().Current().Board, san);
+  SanResult r = ParseSan(SimGame().CurrentBoard(), san);
   EXPECT_EQ(r.Outcome, SanOutcome::Found) << san;
   uint8_t promotion = r.Found.Promotion;
   uint8_t k = HostAddMove(uint8_t(FileOf(r.Found.From) + 1), uint8_t(RankOf(r.Found.From) + 1),
@@ -121,24 +121,6 @@ TEST(Fen, RefusesUnsoundPositions) {
     Position p;
     EXPECT_FALSE(ParseFen(fen, p)) << fen;
   }
-}
-
-// What a tree node keeps of a position gives back every square, king, right and counter.
-TEST(PackedPosition, GivesBackThePositionItHolds) {
-  for (const char* fen : {StartFen, Kiwipete, EpPins, Promotions,
-                          "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 0 2",
-                          "R6R/3Q4/1Q4Q1/4Q3/2Q4Q/Q4Q2/pp1Q4/kBNN1KB1 w - - 65535 999999"}) {
-    const Position p = FromFen(fen);
-    const PackedPosition packed(p);
-    const Position back = packed;
-    EXPECT_EQ(ToFen(back), ToFen(p));
-    EXPECT_EQ(back.KingSquare(cWhite), p.KingSquare(cWhite)) << fen;
-    EXPECT_EQ(back.KingSquare(cBlack), p.KingSquare(cBlack)) << fen;
-    EXPECT_EQ(packed.SideToMove(), p.SideToMove()) << fen;
-    EXPECT_EQ(packed.Fullmove(), p.Fullmove()) << fen;
-    for (int square = 0; square < 128; ++square) EXPECT_EQ(packed.At(square), p.At(square)) << fen << " " << square;
-  }
-  EXPECT_EQ(ToFen(Position(PackedPosition())), ToFen(Position::Empty()));
 }
 
 TEST(Fen, DropsRightsAndEnPassantThatCannotBe) {
@@ -479,7 +461,7 @@ TEST_F(HostTree, AddMoveRefusesWhatIsNotALegalMove) {
   EXPECT_EQ(HostAddMove(2, 7, 2, 8, 3, 1, 0), 0);
   HostStepForward(0);
   EXPECT_EQ(HostCurrentNode()->Piece, 1);
-  EXPECT_EQ(SimGame().Current().Board.At(Square(1, 7)), 3);
+  EXPECT_EQ(SimGame().CurrentBoard().At(Square(1, 7)), 3);
 }
 
 TEST_F(HostTree, MoveNumberFollowsTheStartingPosition) {
