@@ -178,6 +178,14 @@ std::vector<PgnTag> OutputTags(std::vector<PgnTag> tags, const TextResult& resul
   return tags;
 }
 
+// The walk, with its text and entries, is gone before the game is written.
+void InsertText(std::string gameText, const Options& options, TextResult& result) {
+  TNoView noWindow;
+  TInsertion walk(CoreEntries(), noWindow, options.policy, std::move(gameText), options.proposals);
+  walk.Start();
+  ReportRejected(walk, walk.RunToEnd(NotingResults(ChoicesThenProposals(options.choices), result)));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -195,10 +203,7 @@ int main(int argc, char** argv) {
   TextResult result;
   if (!options.start.empty() && !LoadStartGame(options.start, tags, result, error)) return Refuse(error);
   TakeTagHeader(gameText, tags);
-  TNoView noWindow;
-  TInsertion walk(CoreEntries(), noWindow, options.policy, std::move(gameText), options.proposals);
-  walk.Start();
-  ReportRejected(walk, walk.RunToEnd(NotingResults(ChoicesThenProposals(options.choices), result)));
+  InsertText(std::move(gameText), options, result);
   std::cout << Cp1251ToUtf8(hostsim::WritePgnExport(hostsim::SimGame(), OutputTags(tags, result)));
   return FinishOutput(kTool);
 }
