@@ -9,6 +9,7 @@
 #include "hostsim/core/host_entries.h"
 #include "hostsim/core/move_match.h"
 #include "hostsim/core/movegen.h"
+#include "hostsim/core/notation_places.h"
 #include "hostsim/core/pgn_reader.h"
 #include "hostsim/core/pgn_writer.h"
 #include "hostsim/core/san.h"
@@ -462,6 +463,35 @@ TEST_F(HostTree, AddMoveRefusesWhatIsNotALegalMove) {
   HostStepForward(0);
   EXPECT_EQ(HostCurrentNode()->Piece, 1);
   EXPECT_EQ(SimGame().CurrentBoard().At(Square(1, 7)), 3);
+}
+
+// The one board the tree moves about must show, wherever a jump lands, what
+// replaying that node's moves from the start gives: across nested side lines,
+// backwards, and to places reached before.
+TEST_F(HostTree, BoardAtEveryPlaceIsTheReplayOfItsMoves) {
+  ASSERT_TRUE(
+      LoadSimGamePgn("1. e4 e5 2. Nf3 (2. Nc3 Nc6 3. f4 (3. Bc4 Bc5 4. Qh5) 3... exf4) (2. d4 exd4) 2... Nc6 3. Bb5 *"));
+  const GameTree& tree = SimGame();
+  std::vector<TMoveSpan> spans;
+  WritePgnMovetext(tree, &spans);
+  ASSERT_EQ(spans.size(), 14u);
+  std::vector<std::string> replayed;
+  for (const TMoveSpan& span : spans) {
+    std::vector<const Node*> path;
+    for (const Node* n = span.At; tree.Parent(*n); n = tree.Parent(*n)) path.push_back(n);
+    Position p = tree.Start();
+    Undo undo;
+    for (auto n = path.rbegin(); n != path.rend(); ++n) p.Make((*n)->LastMove, undo);
+    replayed.push_back(ToFen(p));
+  }
+  std::vector<size_t> order;
+  for (size_t i = spans.size(); i-- > 0;) order.push_back(i);
+  for (size_t i = 0; i < spans.size(); i += 3) order.push_back(i);
+  for (size_t i = 1; i < spans.size(); i += 2) order.push_back(i);
+  for (size_t i : order) {
+    SimGame().SetPlace(PlaceOf(*spans[i].At));
+    EXPECT_EQ(CurrentFen(), replayed[i]) << std::string(spans[i].At->San);
+  }
 }
 
 TEST_F(HostTree, MoveNumberFollowsTheStartingPosition) {
