@@ -12,15 +12,8 @@
 
 namespace {
 
-// Heap held by a list: the array and the Text buffers too long for the string itself.
-double ListBytes(const thody& Moves) {
-  const size_t inlineCapacity = std::string().capacity();
-  double bytes = double(Moves.capacity() * sizeof(thod));
-  for (const thod& m : Moves) {
-    if (m.Text.capacity() > inlineCapacity) bytes += double(m.Text.capacity() + 1);
-  }
-  return bytes;
-}
+// Heap held by a list: the array alone, as entries keep no text.
+double ListBytes(const thody& Moves) { return double(Moves.capacity() * sizeof(thod)); }
 
 void ReportFigures(benchmark::State& state, const std::string& GameText, const thody& Moves) {
   const double runs = double(state.iterations());

@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string problem = CheckReaderInvariants(GameText, Moves, CurMove, pos);
   if (!problem.empty()) Broken("entry list invariant broken", problem);
   for (const thod& m : Moves) {
-    if (m.Kind == rkComment) CheckWrapped(m.Text);
+    if (m.Kind == rkComment) CheckWrapped(EntryText(GameText, m));
   }
   return 0;
 }

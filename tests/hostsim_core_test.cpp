@@ -9,6 +9,7 @@
 #include "hostsim/core/host_entries.h"
 #include "hostsim/core/move_match.h"
 #include "hostsim/core/movegen.h"
+#include "hostsim/core/notation_places.h"
 #include "hostsim/core/pgn_reader.h"
 #include "hostsim/core/pgn_writer.h"
 #include "hostsim/core/san.h"
@@ -42,11 +43,11 @@ Move Coord(const Position& p, const std::string& text) {
 }
 
 std::string Movetext() { return WritePgnMovetext(SimGame()); }
-std::string CurrentFen() { return ToFen(SimGame().Current().Board); }
+std::string CurrentFen() { return ToFen(SimGame().CurrentBoard()); }
 
 // Plays a move through the entries, as the plug-in does: add, then step into it.
 uint8_t Play(const std::string& san) {
-  SanResult r = ParseSan(SimGame().Current().Board, san);
+  SanResult r = ParseSan(SimGame().CurrentBoard(), san);
   EXPECT_EQ(r.Outcome, SanOutcome::Found) << san;
   uint8_t promotion = r.Found.Promotion;
   uint8_t k = HostAddMove(uint8_t(FileOf(r.Found.From) + 1), uint8_t(RankOf(r.Found.From) + 1),
@@ -121,24 +122,6 @@ TEST(Fen, RefusesUnsoundPositions) {
     Position p;
     EXPECT_FALSE(ParseFen(fen, p)) << fen;
   }
-}
-
-// What a tree node keeps of a position gives back every square, king, right and counter.
-TEST(PackedPosition, GivesBackThePositionItHolds) {
-  for (const char* fen : {StartFen, Kiwipete, EpPins, Promotions,
-                          "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 0 2",
-                          "R6R/3Q4/1Q4Q1/4Q3/2Q4Q/Q4Q2/pp1Q4/kBNN1KB1 w - - 65535 999999"}) {
-    const Position p = FromFen(fen);
-    const PackedPosition packed(p);
-    const Position back = packed;
-    EXPECT_EQ(ToFen(back), ToFen(p));
-    EXPECT_EQ(back.KingSquare(cWhite), p.KingSquare(cWhite)) << fen;
-    EXPECT_EQ(back.KingSquare(cBlack), p.KingSquare(cBlack)) << fen;
-    EXPECT_EQ(packed.SideToMove(), p.SideToMove()) << fen;
-    EXPECT_EQ(packed.Fullmove(), p.Fullmove()) << fen;
-    for (int square = 0; square < 128; ++square) EXPECT_EQ(packed.At(square), p.At(square)) << fen << " " << square;
-  }
-  EXPECT_EQ(ToFen(Position(PackedPosition())), ToFen(Position::Empty()));
 }
 
 TEST(Fen, DropsRightsAndEnPassantThatCannotBe) {
@@ -479,7 +462,36 @@ TEST_F(HostTree, AddMoveRefusesWhatIsNotALegalMove) {
   EXPECT_EQ(HostAddMove(2, 7, 2, 8, 3, 1, 0), 0);
   HostStepForward(0);
   EXPECT_EQ(HostCurrentNode()->Piece, 1);
-  EXPECT_EQ(SimGame().Current().Board.At(Square(1, 7)), 3);
+  EXPECT_EQ(SimGame().CurrentBoard().At(Square(1, 7)), 3);
+}
+
+// The one board the tree moves about must show, wherever a jump lands, what
+// replaying that node's moves from the start gives: across nested side lines,
+// backwards, and to places reached before.
+TEST_F(HostTree, BoardAtEveryPlaceIsTheReplayOfItsMoves) {
+  ASSERT_TRUE(
+      LoadSimGamePgn("1. e4 e5 2. Nf3 (2. Nc3 Nc6 3. f4 (3. Bc4 Bc5 4. Qh5) 3... exf4) (2. d4 exd4) 2... Nc6 3. Bb5 *"));
+  const GameTree& tree = SimGame();
+  std::vector<TMoveSpan> spans;
+  WritePgnMovetext(tree, &spans);
+  ASSERT_EQ(spans.size(), 14u);
+  std::vector<std::string> replayed;
+  for (const TMoveSpan& span : spans) {
+    std::vector<const Node*> path;
+    for (const Node* n = span.At; tree.Parent(*n); n = tree.Parent(*n)) path.push_back(n);
+    Position p = tree.Start();
+    Undo undo;
+    for (auto n = path.rbegin(); n != path.rend(); ++n) p.Make((*n)->LastMove, undo);
+    replayed.push_back(ToFen(p));
+  }
+  std::vector<size_t> order;
+  for (size_t i = spans.size(); i-- > 0;) order.push_back(i);
+  for (size_t i = 0; i < spans.size(); i += 3) order.push_back(i);
+  for (size_t i = 1; i < spans.size(); i += 2) order.push_back(i);
+  for (size_t i : order) {
+    SimGame().SetPlace(PlaceOf(*spans[i].At));
+    EXPECT_EQ(CurrentFen(), replayed[i]) << std::string(spans[i].At->San);
+  }
 }
 
 TEST_F(HostTree, MoveNumberFollowsTheStartingPosition) {

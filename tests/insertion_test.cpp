@@ -131,7 +131,7 @@ TEST_F(InsertionTest, CastlingWithoutNumberGoesToTheHostAsBlackKingE8G8) {
   EXPECT_EQ(Moves()[0].FromRank, 8);
   EXPECT_EQ(Moves()[0].ToFile, 7);
   EXPECT_EQ(Moves()[0].ToRank, 8);
-  EXPECT_EQ(hostsim::SimGame().Current().Record.Piece, pcBlackKing);
+  EXPECT_EQ(hostsim::SimGame().CurrentRecord().Piece, pcBlackKing);
 }
 
 TEST(RecolourTest, ConvertsCodesAndSettlesOnlyUnsidedCastlingRanks) {
@@ -355,7 +355,7 @@ TEST_F(InsertionTest, CommentsInARowAreJoinedAndAMoveStartsAfresh) {
   walk_->Perform(chComment);
   walk_->Perform(chComment);
   // Cleaned as one text: the inner closing brace goes, the outer pair stays.
-  EXPECT_EQ(hostsim::SimGame().Current().Comment, "{good 1-0}");
+  EXPECT_EQ(hostsim::SimGame().Current().Comment(), "{good 1-0}");
   EXPECT_EQ(hostsim::SimGamePgn(), "1. e4 {good 1-0} *\n");
 
   Bind(CoreLookup);

@@ -15,8 +15,8 @@ bool InColourOfSide(uint8_t code, uint8_t side) { return (code >= 7) == (side ==
 
 // The bishop reading an entry carries is what the same text reads as with a Latin "B" in place
 // of its lowercase Cyrillic "с" (the first "с" or "С" of the text: a move number holds none).
-std::string CheckAltBishopReading(const thod& m) {
-  std::string latin = m.Text;
+std::string CheckAltBishopReading(const std::string& GameText, const thod& m) {
+  std::string latin = EntryText(GameText, m);
   const size_t letter = latin.find_first_of("\xD1\xF1");
   if (letter == std::string::npos || latin[letter] != '\xF1') return "bishop alternative without a lowercase Cyrillic c";
   latin[letter] = 'B';
@@ -35,7 +35,7 @@ std::string CheckAltBishopReading(const thod& m) {
   return same ? "" : "bishop alternative differs from the bishop reading";
 }
 
-std::string CheckMoveFields(const thod& m) {
+std::string CheckMoveFields(const std::string& GameText, const thod& m) {
   if (m.ToFile < 1 || m.ToFile > 8 || m.ToRank < 1 || m.ToRank > 8) return "destination out of range";
   if (m.FromFile > 8 || m.FromRank > 8) return "from-square out of range";
   if (m.Piece < 1 || m.Piece > 12) return "piece out of range";
@@ -54,23 +54,19 @@ std::string CheckMoveFields(const thod& m) {
   if (m.AltPiece != 0) {
     if (m.AltPiece != PieceOfSide(pcWhiteBishop, m.Side)) return "alternative is no bishop of the side";
     if (!IsPawn(m.Piece) || m.FromFile != 3 || std::abs(m.ToFile - 3) > 1) return "bishop alternative to no c-pawn move";
-    return CheckAltBishopReading(m);
+    return CheckAltBishopReading(GameText, m);
   }
   return "";
 }
 
 std::string CheckText(const std::string& GameText, const thod& m) {
-  const std::string range = GameText.substr(size_t(m.StartPos) - 1, size_t(m.EndPos - m.StartPos));
-  if (m.Kind == rkComment) return m.Text == range ? "" : "comment text differs from its range";
-  if (m.Text.empty() || IsBlank(m.Text.back())) return "text empty or ends in a blank";
-  if (range.compare(0, m.Text.size(), m.Text) != 0) return "text is not the start of its range";
-  for (size_t i = m.Text.size(); i < range.size(); ++i) {
-    if (!IsBlank(range[i])) return "range goes on past the blanks after the text";
-  }
+  if (m.Kind == rkComment) return "";
+  const std::string text = EntryText(GameText, m);
+  if (text.empty()) return "move or result with no text";
   if (size_t(m.EndPos) <= GameText.size() && IsBlank(GameText[size_t(m.EndPos) - 1])) {
     return "blanks left after the range";
   }
-  if (m.Kind == rkResult && m.Text != "1-0" && m.Text != "0-1" && m.Text != "1/2-1/2") {
+  if (m.Kind == rkResult && text != "1-0" && text != "0-1" && text != "1/2-1/2") {
     return "result text is no result";
   }
   return "";
@@ -86,7 +82,7 @@ std::string CheckEntry(const std::string& GameText, const thody& Moves, size_t i
   if (m.Kind == rkComment && i > 0 && Moves[i - 1].Kind == rkComment) return "adjacent comments";
   const std::string text = CheckText(GameText, m);
   if (!text.empty() || m.Kind != rkMove) return text;
-  return CheckMoveFields(m);
+  return CheckMoveFields(GameText, m);
 }
 
 }  // namespace

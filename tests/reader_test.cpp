@@ -190,27 +190,29 @@ INSTANTIATE_TEST_SUITE_P(Texts, ReadNotAMove, ::testing::ValuesIn(kNotMoves));
 TEST(ReadGameText, ResultTextEndsBeforeBlanksAndNul) {
   const thody moves = ReadChecked("1-0  \n");
   ASSERT_EQ(moves.size(), 1u);
-  EXPECT_EQ(moves[0].Text, "1-0");
+  EXPECT_EQ(EntryText(std::string("1-0  \n") + '\0', moves[0]), "1-0");
   EXPECT_EQ(moves[0].EndPos, 8);
 }
 
 TEST(ReadGameText, CommentKeepsEveryByteIncludingNul) {
   const thody moves = ReadChecked("{a}\tb");
   ASSERT_EQ(moves.size(), 1u);
-  EXPECT_EQ(moves[0].Text, std::string("{a}\tb\0", 6));
+  EXPECT_EQ(EntryText(std::string("{a}\tb\0", 6), moves[0]), std::string("{a}\tb\0", 6));
 }
 
 TEST(ReadGameText, ReplacesPreviousListAndLeavesCountAndPosition) {
   const std::string text = std::string("1.e4 e5") + '\0';
   thody Moves(7);
-  Moves[3].Text = "stale";
+  Moves[3].Kind = rkComment;
+  Moves[3].StartPos = 2;
+  Moves[3].EndPos = 5;
   int32_t CurMove = 99;
   int32_t pos = 1;
   ReadGameText(text, Moves, CurMove, pos);
   EXPECT_EQ(CurMove, 2);
   EXPECT_EQ(Moves.size(), 2u);
   EXPECT_EQ(pos, int32_t(text.size()) + 1);
-  EXPECT_EQ(Moves[1].Text, "e5");
+  EXPECT_EQ(EntryText(text, Moves[1]), "e5");
 }
 
 TEST(ReadGameText, OnlyTheNulIsOneCommentEntry) {
@@ -243,9 +245,10 @@ TEST(ReadGameText, ListRoomFollowsTheEntriesReadNotTheTextsLength) {
 }
 
 TEST(ReadGameText, ConsecutiveUnreadableTokensShareOneComment) {
-  const thody moves = ReadChecked("[Event \"Ch\"] [Site \"?\"] {a} (b) e4");
+  const std::string text = "[Event \"Ch\"] [Site \"?\"] {a} (b) e4";
+  const thody moves = ReadChecked(text);
   ASSERT_EQ(moves.size(), 2u);
-  EXPECT_EQ(moves[0].Text, "[Event \"Ch\"] [Site \"?\"] {a} (b) ");
+  EXPECT_EQ(EntryText(text + '\0', moves[0]), "[Event \"Ch\"] [Site \"?\"] {a} (b) ");
   EXPECT_EQ(moves[1].Kind, rkMove);
 }
 
@@ -296,14 +299,13 @@ TEST(ReadOtherText, ExtendsThePreviousComment) {
   const std::string text = std::string("ab cd") + '\0';
   thody Moves(2);
   Moves[0].Kind = rkComment;
-  Moves[0].Text = "ab ";
   Moves[0].StartPos = 1;
   Moves[0].EndPos = 4;
   int32_t CurMove = 1;
   int32_t pos = 4;
   ReadOtherText(text, Moves, CurMove, pos);
   EXPECT_EQ(CurMove, 0);
-  EXPECT_EQ(Moves[0].Text, std::string("ab cd\0", 6));
+  EXPECT_EQ(EntryText(text, Moves[0]), std::string("ab cd\0", 6));
   EXPECT_EQ(Moves[0].StartPos, 1);
   EXPECT_EQ(Moves[0].EndPos, 7);
   EXPECT_EQ(pos, 7);
@@ -318,7 +320,7 @@ TEST(ReadOtherText, StopCharacterAloneIsOneRun) {
   ReadOtherText(text, Moves, CurMove, pos);
   EXPECT_EQ(pos, 2);
   EXPECT_EQ(Moves[0].Kind, rkComment);
-  EXPECT_EQ(Moves[0].Text, "{");
+  EXPECT_EQ(EntryText(text, Moves[0]), "{");
   EXPECT_EQ(Moves[0].Piece, pcNone);
 }
 

@@ -14,6 +14,7 @@
 #include "hostsim/core/sim_game.h"
 #include "insertion/insertion.h"
 #include "pgn_tag_header.h"
+#include "reader/read_game_text.h"
 #include "tool_options.h"
 
 namespace {
@@ -154,7 +155,7 @@ TInsertion::TChooser ChoicesThenProposals(const std::vector<int32_t>& choices) {
 
 void ReportRejected(const TInsertion& walk, const std::vector<int32_t>& rejected) {
   for (int32_t index : rejected)
-    std::cerr << "entry " << index << " \"" << EscapeForMessage(Cp1251ToUtf8(walk.Entries()[size_t(index)].Text))
+    std::cerr << "entry " << index << " \"" << EscapeForMessage(Cp1251ToUtf8(EntryText(walk.GameText(), walk.Entries()[size_t(index)])))
               << "\": rejected, skipped\n";
 }
 
@@ -163,7 +164,7 @@ TInsertion::TChooser NotingResults(TInsertion::TChooser choose, TextResult& resu
   return [choose = std::move(choose), &result](const TInsertion& walk) {
     const int32_t choice = choose(walk);
     const thod& shown = walk.Entries()[size_t(walk.CurrentIndex())];
-    if (shown.Kind == rkResult && choice != chSkip) result = TextResult{shown.Text, MainLineLength()};
+    if (shown.Kind == rkResult && choice != chSkip) result = TextResult{EntryText(walk.GameText(), shown), MainLineLength()};
     return choice;
   };
 }
@@ -176,6 +177,14 @@ std::vector<PgnTag> OutputTags(std::vector<PgnTag> tags, const TextResult& resul
   if (!result.Text.empty() && result.MainLineLength == MainLineLength())
     tags.push_back({"Result", result.Text});
   return tags;
+}
+
+// The walk, with its text and entries, is gone before the game is written.
+void InsertText(std::string gameText, const Options& options, TextResult& result) {
+  TNoView noWindow;
+  TInsertion walk(CoreEntries(), noWindow, options.policy, std::move(gameText), options.proposals);
+  walk.Start();
+  ReportRejected(walk, walk.RunToEnd(NotingResults(ChoicesThenProposals(options.choices), result)));
 }
 
 }  // namespace
@@ -195,10 +204,7 @@ int main(int argc, char** argv) {
   TextResult result;
   if (!options.start.empty() && !LoadStartGame(options.start, tags, result, error)) return Refuse(error);
   TakeTagHeader(gameText, tags);
-  TNoView noWindow;
-  TInsertion walk(CoreEntries(), noWindow, options.policy, std::move(gameText), options.proposals);
-  walk.Start();
-  ReportRejected(walk, walk.RunToEnd(NotingResults(ChoicesThenProposals(options.choices), result)));
+  InsertText(std::move(gameText), options, result);
   std::cout << Cp1251ToUtf8(hostsim::WritePgnExport(hostsim::SimGame(), OutputTags(tags, result)));
   return FinishOutput(kTool);
 }

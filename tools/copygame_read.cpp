@@ -58,9 +58,9 @@ int main(int argc, char** argv) {
   if (!note.empty()) std::cerr << kTool << ": " << note << '\n';
   const thody Moves = ReadGameText(gameText);
   if (options.json) {
-    PrintEntriesJson(std::cout, Moves);
+    PrintEntriesJson(std::cout, gameText, Moves);
   } else {
-    PrintEntryLines(std::cout, Moves);
+    PrintEntryLines(std::cout, gameText, Moves);
   }
   return FinishOutput(kTool);
 }

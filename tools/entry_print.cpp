@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "reader/read_game_text.h"
 #include "reader/text_decode.h"
 
 namespace {
@@ -71,7 +72,7 @@ std::string Quoted(const std::string& cp1251, bool json) {
 
 }  // namespace
 
-void PrintEntryLines(std::ostream& out, const thody& Moves) {
+void PrintEntryLines(std::ostream& out, const std::string& GameText, const thody& Moves) {
   for (size_t i = 0; i < Moves.size(); ++i) {
     const thod& m = Moves[i];
     out << i << ' ' << KindName(m.Kind) << ' ' << m.StartPos << ' ' << m.EndPos;
@@ -81,15 +82,15 @@ void PrintEntryLines(std::ostream& out, const thody& Moves) {
           << " promo=" << PieceLetter(m.Promotion) << " nag=" << int(m.Nag) << " flags=" << Flags(m)
           << " alt=" << PieceLetter(m.AltPiece);
     }
-    out << ' ' << Quoted(m.Text, false) << '\n';
+    out << ' ' << Quoted(EntryText(GameText, m), false) << '\n';
   }
 }
 
-void PrintEntriesJson(std::ostream& out, const thody& Moves) {
+void PrintEntriesJson(std::ostream& out, const std::string& GameText, const thody& Moves) {
   out << '[';
   for (size_t i = 0; i < Moves.size(); ++i) {
     const thod& m = Moves[i];
-    out << (i ? ",\n " : "\n ") << "{\"Kind\":" << int(m.Kind) << ",\"Text\":" << Quoted(m.Text, true)
+    out << (i ? ",\n " : "\n ") << "{\"Kind\":" << int(m.Kind) << ",\"Text\":" << Quoted(EntryText(GameText, m), true)
         << ",\"FromFile\":" << int(m.FromFile) << ",\"FromRank\":" << int(m.FromRank)
         << ",\"ToFile\":" << int(m.ToFile) << ",\"ToRank\":" << int(m.ToRank)
         << ",\"Piece\":" << int(m.Piece) << ",\"MoveNo\":" << m.MoveNo << ",\"Side\":" << int(m.Side)

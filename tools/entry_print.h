@@ -5,5 +5,8 @@
 
 #include "reader/thod.h"
 
-void PrintEntryLines(std::ostream& out, const thody& Moves);
-void PrintEntriesJson(std::ostream& out, const thody& Moves);
+#include <string>
+
+// GameText: the text the entries were read from, which holds their texts.
+void PrintEntryLines(std::ostream& out, const std::string& GameText, const thody& Moves);
+void PrintEntriesJson(std::ostream& out, const std::string& GameText, const thody& Moves);

@@ -1,6 +1,5 @@
 #include "hostsim/core/board.h"
 
-#include <cstring>
 #include <initializer_list>
 
 namespace hostsim {
@@ -134,55 +133,6 @@ bool Position::IsAttacked(int square, Colour by) const {
   uint8_t queen = MakePiece(by, ptQueen);
   return SlidesTo(board_, square, DiagonalSteps, MakePiece(by, ptBishop), queen) ||
          SlidesTo(board_, square, StraightSteps, MakePiece(by, ptRook), queen);
-}
-
-namespace {
-
-// A rank's eight squares (each below 16) as four bytes, two squares a byte,
-// the lower file in the low half, and back; squares in 0x88 order.
-static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "ranks are read as little-endian words");
-uint32_t PackRank(const uint8_t* squares) {
-  uint64_t x;
-  std::memcpy(&x, squares, 8);
-  x = (x | x >> 4) & 0x00FF00FF00FF00FFull;
-  x = (x | x >> 8) & 0x0000FFFF0000FFFFull;
-  return uint32_t(x | x >> 16);
-}
-
-void UnpackRank(uint32_t packed, uint8_t* squares) {
-  uint64_t x = packed;
-  x = (x | x << 16) & 0x0000FFFF0000FFFFull;
-  x = (x | x << 8) & 0x00FF00FF00FF00FFull;
-  x = (x | x << 4) & 0x0F0F0F0F0F0F0F0Full;
-  std::memcpy(squares, &x, 8);
-}
-
-}  // namespace
-
-PackedPosition::PackedPosition(const Position& p)
-    : fullmove_(p.Fullmove()),
-      halfmoves_(p.Halfmoves()),
-      sideAndCastling_(uint8_t(p.SideToMove() << 4 | p.Castling())),
-      ep_(p.EpSquare()),
-      kings_{p.king_[cWhite], p.king_[cBlack]} {
-  for (int rank = 0; rank < 8; ++rank) ranks_[rank] = PackRank(p.board_ + rank * 16);
-}
-
-uint8_t PackedPosition::At(int square) const {
-  return OnBoard(square) ? (ranks_[RankOf(square)] >> FileOf(square) * 4) & 0xF : 0;
-}
-
-PackedPosition::operator Position() const {
-  Position p;
-  for (int rank = 0; rank < 8; ++rank) UnpackRank(ranks_[rank], p.board_ + rank * 16);
-  p.king_[cWhite] = kings_[cWhite];
-  p.king_[cBlack] = kings_[cBlack];
-  p.side_ = SideToMove();
-  p.castling_ = sideAndCastling_ & 0xF;
-  p.ep_ = ep_;
-  p.halfmoves_ = halfmoves_;
-  p.fullmove_ = fullmove_;
-  return p;
 }
 
 }  // namespace hostsim

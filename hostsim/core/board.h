@@ -87,8 +87,6 @@ class Position {
   bool InCheck() const { return IsAttacked(king_[side_], Opponent(side_)); }
 
  private:
-  friend class PackedPosition;
-
   uint8_t board_[128] = {};
   Colour side_ = cWhite;
   uint8_t castling_ = 0;
@@ -96,26 +94,6 @@ class Position {
   uint16_t halfmoves_ = 0;
   int32_t fullmove_ = 1;
   uint8_t king_[2] = {NoSquare, NoSquare};
-};
-
-// A position as the game tree keeps one for every move: half a byte a square.
-// It turns into a Position wherever one is wanted.
-class PackedPosition {
- public:
-  PackedPosition() = default;  // the empty board
-  PackedPosition(const Position& p);  // NOLINT: packing is no more than a way to store it
-  operator Position() const;          // NOLINT
-  uint8_t At(int square) const;
-  Colour SideToMove() const { return Colour(sideAndCastling_ >> 4); }
-  int32_t Fullmove() const { return fullmove_; }
-
- private:
-  uint32_t ranks_[8] = {};  // half a byte a square, file a in the lowest
-  int32_t fullmove_ = 1;
-  uint16_t halfmoves_ = 0;
-  uint8_t sideAndCastling_ = 0;  // side to move above the four castling rights
-  uint8_t ep_ = NoSquare;
-  uint8_t kings_[2] = {NoSquare, NoSquare};
 };
 
 }  // namespace hostsim

@@ -5,6 +5,10 @@
 // initial position. The current place is a line and an index in it: index
 // i >= 1 is the position after the line's i-th move, index 0 where the line
 // starts (the initial position, or the branching position of a side line).
+//
+// Nodes hold no position: the tree keeps one board and moves it along the
+// tree by making and unmaking the nodes' moves, so a node costs some forty
+// bytes and a game of hundreds of thousands of moves stays small.
 
 #include <cstdint>
 #include <deque>
@@ -18,7 +22,6 @@
 namespace hostsim {
 
 struct Line;
-struct Node;
 
 // A move's SAN, which never runs past seven characters ("Qa1xb2+", "exd8=Q#").
 class SanText {
@@ -33,40 +36,31 @@ class SanText {
   char text_[8] = {};
 };
 
-// The moves that continue from a position: the main one in place, side lines
-// apart, as most positions have one continuation or none.
-class ContinuationList {
- public:
-  bool empty() const { return !main_; }
-  size_t size() const { return main_ ? 1 + (others_ ? others_->size() : 0) : 0; }
-  Node* operator[](size_t k) const { return k == 0 ? main_ : (*others_)[k - 1]; }
-  void push_back(Node* n);
+// What few nodes have: a comment, or side lines beside them.
+struct NodeExtras {
+  NodeExtras() = default;
+  NodeExtras(const NodeExtras&) = delete;
+  NodeExtras& operator=(const NodeExtras&) = delete;
+  ~NodeExtras() { SideLineIds.Free(); }
 
- private:
-  Node* main_ = nullptr;
-  std::unique_ptr<std::vector<Node*>> others_;
+  std::string Comment;
+  HostArray<int32_t> SideLineIds;  // entry k: the line of the continuation k + 1 beside this move
 };
 
 struct Node {
-  Node() = default;
-  Node(const Node&) = delete;
-  Node& operator=(const Node&) = delete;
-  ~Node() { Record.SideLineIds.Free(); }
-
-  // Fields are ordered so that the small ones fill the gaps between the large.
-
-  // What HostCurrentNode hands out; for continuation 0 its list holds the ids
-  // of the side lines that are alternatives to this move.
-  THostNode Record{};
-  PackedPosition Board;   // the position after the move
-  Move LastMove;          // the move that led here; none at the initial position
-  int32_t Index = 0;
-  SanText San;            // of LastMove
-  uint8_t Nag = 0;
-  std::string Comment;    // held as given; at the initial position: the opening comment
-  Node* Parent = nullptr;
-  ContinuationList Continuations;
   Line* InLine = nullptr;  // the line in which this node has index >= 1 (main line for the start)
+  int32_t Index = 0;
+  Move LastMove;           // the move that led here; none at the initial position
+  SanText San;             // of LastMove
+  Undo Before{};           // what unmaking LastMove puts back
+  uint8_t Nag = 0;
+  uint8_t Piece = pcNone;  // that moved; none at the initial position
+  std::unique_ptr<NodeExtras> Extras;
+
+  // Held as given; at the initial position: the opening comment.
+  const std::string& Comment() const;
+  std::string& CommentToChange();
+  const HostArray<int32_t>& SideLineIds() const;
 };
 
 constexpr int32_t FirstSideLineId = 1001;
@@ -75,6 +69,7 @@ struct Line {
   // 0 for the main line; side lines count up from FirstSideLineId in order of
   // creation, far from any continuation number, so that mixing the two shows.
   int32_t Id = 0;
+  int32_t StartDepth = 0;    // moves from the initial position to Nodes[0]
   std::vector<Node*> Nodes;  // Nodes[0]: where the line starts
 };
 
@@ -101,31 +96,48 @@ class GameTree {
   // line; elsewhere one index back. False at the start of the main line.
   bool StepBack();
   bool GoToPly(int32_t ply);
-  void SetComment(const std::string& text) { Current().Comment = text; }
+  void SetComment(const std::string& text) { Current().CommentToChange() = text; }
 
   bool InSideLine() const { return place_.InLine != &lines_.front(); }
   int32_t LastPly() const { return int32_t(place_.InLine->Nodes.size()) - 1; }
   int32_t CurrentPly() const { return place_.Index; }
   int32_t CurrentLineId() const { return place_.InLine->Id; }
-  int32_t MoveNumber() const { return Current().Board.Fullmove(); }
+  int32_t MoveNumber() const { return MoveNumberAt(Current()); }
 
   Node& Current() const { return *place_.InLine->Nodes[size_t(place_.Index)]; }
-  // The current node's position, unpacked once while the place stays.
-  const Position& CurrentBoard() const;
+  // What HostCurrentNode hands out, valid until the next call.
+  const THostNode& CurrentRecord() const;
+  const Position& CurrentBoard() const { return BoardAt(Current()); }
+  // The position at a node; the tree's one board moves there.
+  const Position& BoardAt(const Node& n) const;
+  const Position& Start() const { return start_; }
   // A move just found legal at the current position: adding it next need not test it again.
   void NoteLegal(const Move& m) { knownLegal_ = KnownLegal{&Current(), m}; }
   const Node& Root() const { return nodes_.front(); }
   Place CurrentPlace() const { return place_; }
   void SetPlace(Place p) { place_ = p; }
 
- private:
-  Node& NewNode(Node& parent, const Position& before, const Move& m);
+  // The tree's shape seen from a node: the move before it (none at the
+  // start), the moves after it, and the position's numbers without a board.
+  const Node* Parent(const Node& n) const;
+  size_t ContinuationCount(const Node& n) const;
+  const Node* Continuation(const Node& n, size_t k) const;
+  int32_t MoveNumberAt(const Node& n) const;
+  Colour SideToMoveAt(const Node& n) const;
 
-  std::deque<Node> nodes_;  // a deque keeps node (and record) addresses stable
+ private:
+  Node& NewNode(const Position& before, const Move& m);
+  static int32_t Depth(const Node& n);
+  void Retreat(const Node*& at) const;
+
+  Position start_;
+  std::deque<Node> nodes_;  // a deque keeps node addresses stable
   std::deque<Line> lines_;
   Place place_{};
-  mutable const Node* unpackedNode_ = nullptr;
-  mutable Position unpacked_;
+  mutable Position board_;
+  mutable const Node* boardAt_ = nullptr;
+  mutable std::vector<const Node*> path_;  // BoardAt's moves to make, kept to spare allocations
+  mutable THostNode record_{};
   struct KnownLegal {
     const Node* At = nullptr;
     Move Found;

@@ -35,7 +35,7 @@ uint8_t HOSTCALL HostAddMove(uint8_t fromFile, uint8_t fromRank, uint8_t toFile,
 
 void HOSTCALL HostStepForward(int32_t continuation) { SimGame().StepForward(continuation); }
 void HOSTCALL HostStepBack() { SimGame().StepBack(); }
-const THostNode* HOSTCALL HostCurrentNode() { return &SimGame().Current().Record; }
+const THostNode* HOSTCALL HostCurrentNode() { return &SimGame().CurrentRecord(); }
 
 void HOSTCALL HostRefreshViews(uint8_t board, uint8_t notation, uint8_t other) {
   ++Refreshes.Calls;

@@ -77,7 +77,7 @@ class PgnReader {
   }
 
   void AddComment(const std::string& comment) {
-    std::string& held = tree_->Current().Comment;
+    std::string& held = tree_->Current().CommentToChange();
     held += held.empty() ? comment : " " + comment;
   }
 
@@ -152,7 +152,7 @@ class PgnReader {
   }
 
   bool PlayMove(const std::string& san, size_t at) {
-    SanResult r = ParseSan(tree_->Current().Board, san);
+    SanResult r = ParseSan(tree_->CurrentBoard(), san);
     if (r.Outcome != SanOutcome::Found) {
       pos_ = at;
       return Fail("move \"" + san + "\" not playable");

@@ -59,12 +59,13 @@ std::string OnOneLine(const std::string& comment) {
 // nested however deep cost heap, not call stack.
 class MovetextWriter {
  public:
-  MovetextWriter(LineLayout& layout, std::vector<TMoveSpan>* spans) : layout_(layout), spans_(spans) {}
+  MovetextWriter(const GameTree& tree, LineLayout& layout, std::vector<TMoveSpan>* spans)
+      : tree_(tree), layout_(layout), spans_(spans) {}
 
-  void Write(const GameTree& tree, const std::string& result) {
-    const Node& root = tree.Root();
-    if (!root.Comment.empty()) PutComment(root.Comment);
-    if (!root.Continuations.empty()) WriteLines(root.Continuations[0]);
+  void Write(const std::string& result) {
+    const Node& root = tree_.Root();
+    if (!root.Comment().empty()) PutComment(root.Comment());
+    if (tree_.ContinuationCount(root) > 0) WriteLines(tree_.Continuation(root, 0));
     Put(result);
   }
 
@@ -82,19 +83,19 @@ class MovetextWriter {
     StartLine(*first, open);
     while (!open.empty()) {
       OpenLine& line = open.back();
-      const Node& parent = *line.At->Parent;
+      const Node& parent = *tree_.Parent(*line.At);
       // A side line's first move has its siblings written by the line it branches from.
-      const bool branchesHere = parent.Continuations[0] == line.At;
-      if (branchesHere && line.NextSideLine < parent.Continuations.size()) {
+      const bool branchesHere = tree_.Continuation(parent, 0) == line.At;
+      if (branchesHere && line.NextSideLine < tree_.ContinuationCount(parent)) {
         line.NumberNext = true;
         Put("(");
         glueNext_ = true;
-        StartLine(*parent.Continuations[line.NextSideLine++], open);
-      } else if (line.At->Continuations.empty()) {
+        StartLine(*tree_.Continuation(parent, line.NextSideLine++), open);
+      } else if (tree_.ContinuationCount(*line.At) == 0) {
         open.pop_back();
         if (!open.empty()) layout_.Put(")", true);
       } else {
-        line.At = line.At->Continuations[0];
+        line.At = tree_.Continuation(*line.At, 0);
         WriteMove(*line.At, line.NumberNext);
         line.NumberNext = false;
         line.NextSideLine = 1;
@@ -108,9 +109,9 @@ class MovetextWriter {
   }
 
   void WriteMove(const Node& n, bool numberBlack) {
-    const Position& before = n.Parent->Board;
-    const std::string number = std::to_string(before.Fullmove());
-    if (before.SideToMove() == cWhite)
+    const Node& before = *tree_.Parent(n);
+    const std::string number = std::to_string(tree_.MoveNumberAt(before));
+    if (tree_.SideToMoveAt(before) == cWhite)
       Put(number + ".");
     else if (numberBlack)
       Put(number + "...");
@@ -118,7 +119,7 @@ class MovetextWriter {
     Put(san);
     if (spans_) spans_->push_back({layout_.Size() - san.size(), san.size(), &n});
     if (n.Nag) Put("$" + std::to_string(n.Nag));
-    if (!n.Comment.empty()) PutComment(n.Comment);
+    if (!n.Comment().empty()) PutComment(n.Comment());
   }
 
   // Word by word, so that a line may break at any of its spaces.
@@ -135,6 +136,7 @@ class MovetextWriter {
     glueNext_ = false;
   }
 
+  const GameTree& tree_;
   LineLayout& layout_;
   std::vector<TMoveSpan>* spans_;
   bool glueNext_ = false;  // the piece after "(" follows it without a space
@@ -143,12 +145,12 @@ class MovetextWriter {
 std::string Movetext(const GameTree& tree, size_t width, const std::string& result,
                      std::vector<TMoveSpan>* spans = nullptr) {
   LineLayout layout(width);
-  MovetextWriter(layout, spans).Write(tree, result);
+  MovetextWriter(tree, layout, spans).Write(result);
   return layout.Take();
 }
 
 std::string SetUpTags(const GameTree& tree) {
-  const std::string fen = ToFen(tree.Root().Board);
+  const std::string fen = ToFen(tree.Start());
   if (fen == ToFen(Position::Initial())) return {};
   return "[SetUp \"1\"]\n[FEN \"" + fen + "\"]\n";
 }
@@ -187,7 +189,7 @@ std::string WritePgn(const GameTree& tree) {
 }
 
 std::string ResultOnTheBoard(const GameTree& tree) {
-  const Position& end = tree.Root().InLine->Nodes.back()->Board;
+  const Position& end = tree.BoardAt(*tree.Root().InLine->Nodes.back());
   if (LegalMoves(end).Size > 0) return "*";
   if (!end.InCheck()) return "1/2-1/2";
   return end.SideToMove() == cWhite ? "0-1" : "1-0";

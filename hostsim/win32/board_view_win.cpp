@@ -7,7 +7,7 @@ namespace {
 using namespace hostsim;
 
 bool OnLastMove(const Node& at, int square) {
-  return at.Parent && (at.LastMove.From == square || at.LastMove.To == square);
+  return at.Index > 0 && (at.LastMove.From == square || at.LastMove.To == square);
 }
 
 COLORREF SquareColor(const Node& at, int file, int rank) {
@@ -71,7 +71,7 @@ POINT SquareCentre(POINT origin, int file, int rank) {
   return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
 }
 
-void PaintBoard(HDC dc, POINT origin, const Node& at) {
+void PaintBoard(HDC dc, POINT origin, const Node& at, const Position& board) {
   HFONT font = CreatePieceFont();
   HGDIOBJ oldFont = SelectObject(dc, font);
   SetBkMode(dc, TRANSPARENT);
@@ -81,7 +81,7 @@ void PaintBoard(HDC dc, POINT origin, const Node& at) {
       HBRUSH brush = CreateSolidBrush(SquareColor(at, file, rank));
       FillRect(dc, &r, brush);
       DeleteObject(brush);
-      uint8_t piece = at.Board.At(Square(file, rank));
+      uint8_t piece = board.At(Square(file, rank));
       if (IsPiece(piece)) PaintPiece(dc, r, piece);
     }
   SelectObject(dc, oldFont);

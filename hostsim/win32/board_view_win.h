@@ -10,7 +10,7 @@ constexpr int BoardSquareSize = 44;
 
 // Paints the board with its top-left corner (square a8) at `origin`, file
 // letters below and rank numbers to the left.
-void PaintBoard(HDC dc, POINT origin, const hostsim::Node& at);
+void PaintBoard(HDC dc, POINT origin, const hostsim::Node& at, const hostsim::Position& board);
 
 // Where a square's middle is painted; file and rank 0..7.
 POINT SquareCentre(POINT origin, int file, int rank);

@@ -33,7 +33,7 @@ RECT NotationBox(HWND window) {
 void PaintMainWindow(HWND window) {
   PAINTSTRUCT ps;
   HDC dc = BeginPaint(window, &ps);
-  PaintBoard(dc, MainBoardOrigin(), hostsim::SimGame().Current());
+  PaintBoard(dc, MainBoardOrigin(), hostsim::SimGame().Current(), hostsim::SimGame().CurrentBoard());
   PaintNotation(dc, NotationBox(window));
   EndPaint(window, &ps);
 }

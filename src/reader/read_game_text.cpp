@@ -1,6 +1,7 @@
 #include "reader/read_game_text.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "reader/char_classes.h"
 #include "reader/game_text.h"
@@ -42,19 +43,6 @@ bool ReadToken(const std::string& GameText, thod& entry, int32_t pos, int32_t& e
          Attempt(entry, pos, end, [&](thod& m, int32_t& p) { return ReadMove(GameText, m, p); });
 }
 
-// Cheaper than assign, which must allow for the source overlapping the string.
-void SetTokenText(const std::string& GameText, thod& entry, int32_t pos, int32_t end) {
-  entry.Text.clear();
-  entry.Text.append(GameText.data() + pos - 1, size_t(end - pos));
-}
-
-// The comment before CurMove, if any, is complete once something else follows it.
-void CompleteComment(const std::string& GameText, thody& Moves, int32_t CurMove) {
-  if (CurMove < 1) return;
-  thod& previous = Moves[size_t(CurMove) - 1];
-  if (previous.Kind == rkComment && previous.Text.empty()) FillCommentText(GameText, previous);
-}
-
 // The list grows with what has been read, never with the text's length alone: a long text
 // may hold few entries. Where the rate read so far foretells the whole text, one step gets
 // there (with a quarter more, as the rate wanders) instead of a series of growing copies;
@@ -77,14 +65,12 @@ void ReadGameText(const std::string& GameText, thody& Moves, int32_t& CurMove, i
     thod& entry = Moves[size_t(CurMove)];
     int32_t end = pos;
     if (ReadToken(GameText, entry, pos, end)) {
-      CompleteComment(GameText, Moves, CurMove);
-      SetTokenText(GameText, entry, pos, end);
       SkipBlanks(GameText, end);
       entry.StartPos = pos;
       entry.EndPos = end;
       pos = end;
     } else {
-      ReadOtherTextRange(GameText, Moves, CurMove, pos);
+      ReadOtherText(GameText, Moves, CurMove, pos);
     }
     ++CurMove;
     if (Moves.size() < size_t(CurMove) + 1) {
@@ -92,8 +78,17 @@ void ReadGameText(const std::string& GameText, thody& Moves, int32_t& CurMove, i
       Moves.emplace_back();
     }
   }
-  CompleteComment(GameText, Moves, CurMove);
   Moves.resize(size_t(CurMove));
+}
+
+std::string EntryText(const std::string& GameText, const thod& m) {
+  const size_t start = size_t(std::max(m.StartPos, 1)) - 1;
+  if (start >= GameText.size() || m.EndPos <= m.StartPos) return {};
+  std::string_view text = std::string_view(GameText).substr(start, size_t(m.EndPos - m.StartPos));
+  if (m.Kind != rkComment) {
+    while (!text.empty() && IsBlank(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
+  }
+  return std::string(text);
 }
 
 thody ReadGameText(const std::string& GameText) {

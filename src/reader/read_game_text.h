@@ -11,5 +11,9 @@
 // Moves is rebuilt; CurMove is left equal to the number of entries.
 void ReadGameText(const std::string& GameText, thody& Moves, int32_t& CurMove, int32_t& pos);
 
+// An entry's text, read off its range: a comment's whole range, a move's or result's range
+// less its trailing blanks.
+std::string EntryText(const std::string& GameText, const thod& m);
+
 // Convenience for tools and tests: the entries of a whole text.
 thody ReadGameText(const std::string& GameText);

@@ -13,7 +13,7 @@ void SkipBlanks(const std::string& GameText, int32_t& pos) {
   while (pos <= len && IsBlank(CharAt(GameText, pos))) ++pos;
 }
 
-void ReadOtherTextRange(const std::string& GameText, thody& Moves, int32_t& CurMove, int32_t& pos) {
+void ReadOtherText(const std::string& GameText, thody& Moves, int32_t& CurMove, int32_t& pos) {
   const int32_t len = TextLength(GameText);
   if (CurMove >= 1 && Moves[size_t(CurMove) - 1].Kind == rkComment) {
     --CurMove;
@@ -26,17 +26,6 @@ void ReadOtherTextRange(const std::string& GameText, thody& Moves, int32_t& CurM
   while (pos <= len && !IsStop(CharAt(GameText, pos))) ++pos;
   if (pos <= len) ++pos;  // the stop character belongs to the run
   Moves[size_t(CurMove)].EndPos = pos;
-}
-
-void ReadOtherText(const std::string& GameText, thody& Moves, int32_t& CurMove, int32_t& pos) {
-  const int32_t start = pos;
-  ReadOtherTextRange(GameText, Moves, CurMove, pos);
-  Moves[size_t(CurMove)].Text.append(GameText, size_t(start) - 1, size_t(pos - start));
-}
-
-void FillCommentText(const std::string& GameText, thod& comment) {
-  comment.Text.assign(GameText, size_t(comment.StartPos) - 1,
-                      size_t(comment.EndPos - comment.StartPos));
 }
 
 bool ReadMoveDots(const std::string& GameText, thod& entry, int32_t& pos) {
@@ -88,7 +77,6 @@ bool ReadResult(const std::string& GameText, thod& entry, int32_t& pos) {
   for (std::string_view result : {"0-1", "1-0", "1/2-1/2"}) {
     if (TextAt(GameText, pos, result)) {
       entry.Kind = rkResult;
-      entry.Text = result;
       pos += int32_t(result.size());
       return true;
     }

@@ -13,14 +13,6 @@ void SkipBlanks(const std::string& GameText, int32_t& pos);
 // comment entry before it (then CurMove steps back by one). Consumes at least one character.
 void ReadOtherText(const std::string& GameText, thody& Moves, int32_t& CurMove, int32_t& pos);
 
-// ReadOtherText without the text: only the comment's kind and range grow. A comment gathered
-// word by word this way gets its text once, from FillCommentText, instead of growing a string
-// run by run.
-void ReadOtherTextRange(const std::string& GameText, thody& Moves, int32_t& CurMove, int32_t& pos);
-
-// A comment's text is its whole range.
-void FillCommentText(const std::string& GameText, thod& comment);
-
 // The dots after a move number: one dot is White, three (or the ellipsis byte) Black.
 bool ReadMoveDots(const std::string& GameText, thod& entry, int32_t& pos);
 

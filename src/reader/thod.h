@@ -2,17 +2,15 @@
 // One entry of a game text as the reader cut it, and the list of entries.
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
 #include "host/chess_codes.h"
 
 enum TRecordKind : uint8_t { rkMove = 0, rkComment = 1, rkResult = 2 };
 
-// Text leads so that the byte fields pack behind it: a 64-bit entry fills one cache line,
-// which keeps reading a long text bound by the text rather than by the list.
+// An entry keeps no text of its own: its range in the game text gives it (EntryText), so a
+// long text costs a small record per entry and no string.
 struct thod {
-  std::string Text;          // comment: the whole range; move/result: the range less trailing blanks
   uint8_t Kind = rkMove;     // TRecordKind
   uint8_t FromFile = 0;      // 1..8 = a..h, 0 = not written
   uint8_t FromRank = 0;      // 1..8, 0 = not written
@@ -32,12 +30,11 @@ struct thod {
   int32_t EndPos = 0;        // 1-based position of the first character after the entry
 };
 
-static_assert(sizeof(thod) <= sizeof(std::string) + 32, "entry fields no longer pack");
+static_assert(sizeof(thod) == 28, "entry fields no longer pack");
 
-// Every field 0 and Text empty, in place: assigning a fresh entry costs a store-forwarding
+// Every field 0, in place: assigning a fresh entry costs a store-forwarding
 // stall on every token of a long text.
 inline void ClearEntry(thod& m) {
-  m.Text.clear();
   m.Kind = rkMove;
   m.FromFile = m.FromRank = m.ToFile = m.ToRank = m.Piece = pcNone;
   m.MoveNo = 0;
