@@ -199,7 +199,7 @@ TEST_F(InsertionTest, LoneBracketsAreTakenOnTheWayWhenTheyAreTheTextsStructure) 
     walk_->Start();
     std::vector<std::string> shown;
     walk_->RunToEnd([&](const TInsertion& w) {
-      shown.push_back(w.Entries()[size_t(w.CurrentIndex())].Text);
+      shown.push_back(EntryText(w.GameText(), w.Entries()[size_t(w.CurrentIndex())]));
       return w.SelectedChoice();
     });
     const bool brackets = proposals == TProposals::Brackets;
