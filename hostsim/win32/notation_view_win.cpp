@@ -1,5 +1,9 @@
 #include "hostsim/win32/notation_view_win.h"
 
+#include <cstring>
+#include <string>
+#include <unordered_map>
+
 #include "hostsim/core/notation_places.h"
 #include "hostsim/core/sim_game.h"
 #include "hostsim/win32/host_state_win.h"
@@ -24,6 +28,26 @@ SIZE Measure(HDC dc, const std::wstring& text) {
   GetTextExtentPoint32W(dc, text.c_str(), int(text.size()), &size);
   return size;
 }
+
+// A long game repeats its words: each is measured once per font.
+class TWidthCache {
+ public:
+  SIZE Measure(HDC dc, const LOGFONTA& font, const std::wstring& text) {
+    if (std::memcmp(&font, &font_, sizeof font) != 0) {
+      sizes_.clear();
+      font_ = font;
+    }
+    const auto found = sizes_.find(text);
+    if (found != sizes_.end()) return found->second;
+    return sizes_.emplace(text, ::Measure(dc, text)).first->second;
+  }
+
+ private:
+  LOGFONTA font_{};
+  std::unordered_map<std::wstring, SIZE> sizes_;
+};
+
+TWidthCache Widths;
 
 void PaintPiece(HDC dc, const std::wstring& text, const RECT& r, bool current) {
   const THostVariables& v = Host().Variables;
@@ -55,11 +79,12 @@ void PaintNotation(HDC dc, const RECT& box) {
   PaintedGame = &game;
   for (const TNotationPiece& piece : NotationPieces(text, spans)) {
     std::wstring wide = Widen(piece.Text);
-    SIZE size = Measure(dc, wide);
+    SIZE size = Widths.Measure(dc, Host().Variables.UiFont, wide);
     int left = x + (piece.SpaceBefore ? space : 0);
     if (left + size.cx > box.right - margin && x > box.left + margin) {
       left = box.left + margin;
       y += lineHeight;
+      if (y >= box.bottom - margin) break;  // the rest is out of sight
     }
     RECT r{left, y, left + size.cx, y + size.cy};
     PaintPiece(dc, wide, r, piece.At && piece.At == current);
