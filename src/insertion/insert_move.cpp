@@ -42,7 +42,7 @@ bool TInsertion::InsertCurrentMove() {
     return false;
   }
   comments_.Clear();
-  const THostPlace before = placed_.empty() ? THostPlace{} : host_.Place();
+  const THostPlace before = structure_.BracketMode() ? host_.Place() : THostPlace{};
   host_.AddAndEnter(entry.FromFile, entry.FromRank, entry.ToFile, entry.ToRank, promotion, entry.Nag);
   RecordPlace(before);
   host_.RefreshViews(1, 1, 1);
@@ -50,6 +50,6 @@ bool TInsertion::InsertCurrentMove() {
 }
 
 void TInsertion::RecordPlace(const THostPlace& before) {
-  if (placed_.empty()) return;
-  placed_[size_t(current_)] = TPlacedMove{before, host_.Place(), true};
+  if (!structure_.BracketMode()) return;
+  placed_.Record(current_, TPlacedMove{before, host_.Place()}, structure_.ComeBackTo(size_t(current_)));
 }

@@ -14,9 +14,7 @@ TInsertion::TInsertion(const THostApi& api, TDecisionView& view, const TCommentP
       policy_(policy),
       gameText_(std::move(gameText)),
       entries_(ReadGameText(gameText_)),
-      structure_(proposals == TProposals::Brackets ? TTextStructure(gameText_, entries_) : TTextStructure()) {
-  if (structure_.BracketMode()) placed_.resize(entries_.size());
-}
+      structure_(proposals == TProposals::Brackets ? TTextStructure(gameText_, entries_) : TTextStructure()) {}
 
 void TInsertion::Start() {
   comments_.Clear();

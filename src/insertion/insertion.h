@@ -13,17 +13,10 @@
 #include "insertion/comment_buffer.h"
 #include "insertion/decision_view.h"
 #include "insertion/host_tree.h"
+#include "insertion/placed_moves.h"
 #include "insertion/text_structure.h"
 #include "reader/thod.h"
 #include "settings/window_place.h"
-
-// Where a move the host took went: the position it was added at, and the
-// position after it.
-struct TPlacedMove {
-  THostPlace Before;
-  THostPlace After;
-  bool Known = false;
-};
 
 class TInsertion {
  public:
@@ -112,6 +105,6 @@ class TInsertion {
   const TTextStructure structure_;
   // In bracket mode, where each move the host took went; the brackets name
   // moves, the host knows places.
-  std::vector<TPlacedMove> placed_;
+  TPlacedMoves placed_;
   TCommentBuffer comments_;
 };

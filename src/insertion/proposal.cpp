@@ -49,11 +49,12 @@ TChoice TInsertion::ProposeByNumbers(const thod& entry) const {
 }
 
 bool TInsertion::BracketHint(TBracketStep& step, TPlacedMove& anchor) const {
-  if (placed_.empty() || structure_.InBraces(size_t(current_))) return false;
+  if (!structure_.BracketMode() || structure_.InBraces(size_t(current_))) return false;
   step = structure_.Step(size_t(current_));
-  if (step.Anchor < 0) return false;
-  anchor = placed_[size_t(step.Anchor)];
-  return anchor.Known;
+  const TPlacedMove* placed = step.Anchor < 0 ? nullptr : placed_.Find(step.Anchor);
+  if (!placed) return false;
+  anchor = *placed;
+  return true;
 }
 
 // "(" opens an alternative to the move before it; ")" goes back to the line

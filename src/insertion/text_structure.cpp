@@ -68,7 +68,7 @@ class TBracketScan {
 }  // namespace
 
 TTextStructure::TTextStructure(const std::string& text, const thody& entries)
-    : inBraces_(entries.size()), steps_(entries.size()) {
+    : inBraces_(entries.size()), steps_(entries.size()), comeBackTo_(entries.size()) {
   TBracketScan scan(text);
   // The last move written at each open level, the game's own line first.
   std::vector<int32_t> lastMove{-1};
@@ -80,6 +80,7 @@ TTextStructure::TTextStructure(const std::string& text, const thody& entries)
       TBracketStep& step = steps_[i] = scan.TakeStep();
       for (int32_t k = 0; k < step.Closes && lastMove.size() > 1; ++k) lastMove.pop_back();
       step.Anchor = lastMove.back();
+      if (step.Anchor >= 0 && (step.Closes > 0 || step.Opens > 0)) comeBackTo_[size_t(step.Anchor)] = true;
       lastMove.resize(lastMove.size() + size_t(step.Opens), -1);
       lastMove.back() = int32_t(i);
     }

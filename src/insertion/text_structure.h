@@ -37,6 +37,8 @@ class TTextStructure {
   bool InBraces(size_t entry) const { return entry < inBraces_.size() && inBraces_[entry]; }
   // Meaningful only in bracket mode, for moves outside braces.
   const TBracketStep& Step(size_t entry) const { return steps_[entry]; }
+  // A bracket after a later move goes on from this entry's move.
+  bool ComeBackTo(size_t entry) const { return entry < comeBackTo_.size() && comeBackTo_[entry]; }
   // Calls take(from, to) for the pieces of the text's range [from, to) that
   // are comment text: in bracket mode the parentheses outside brace
   // comments are the text's structure and are left out.
@@ -54,6 +56,7 @@ class TTextStructure {
   bool bracketMode_ = false;
   std::vector<bool> inBraces_;
   std::vector<TBracketStep> steps_;
+  std::vector<bool> comeBackTo_;
   // Positions of the parentheses outside brace comments, in bracket mode.
   std::vector<size_t> parens_;
 };
