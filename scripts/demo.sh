@@ -15,8 +15,9 @@ bash scripts/build.sh win32 hostsim
 
 out=$PWD/build/demo
 mkdir -p "$out"
-rm -f "$out"/copy_game.dat
 bin=build/win32/bin
+# The settings an earlier run saved beside the host would change the walk's comment policy.
+rm -f "$bin/copy_game.dat"
 
 echo "== the game text: $game"
 cat "$game"
