@@ -20,6 +20,7 @@
 #include "hostsim/win32/main_window_win.h"
 #include "hostsim/win32/notation_view_win.h"
 #include "hostsim/win32/script_runner_win.h"
+#include "plugcommon/option_group.h"
 #include "win_pump.h"
 
 namespace {
@@ -265,6 +266,26 @@ TEST_F(HostWindows, OptionMarksShowTheirStateAndAGroupClickMovesTheChoice) {
   Api.HostRadioGroupClick(Group.Data(), 12345);
   EXPECT_EQ(Group[0].State, osSelected) << "a value of no option changes nothing";
   Group.Free();
+}
+
+// The plug-in's groups, as two windows of it would hold them at once: each
+// click reaches the group whose mark was clicked, not the group made last.
+TEST_F(HostWindows, TwoPlugInOptionGroupsInTwoWindowsEachTakeTheirOwnClicks) {
+  TOptionGroup first, second;
+  HWND firstWindow = Framed(100, 100), secondWindow = Framed(450, 100);
+  first.Make(3, 0, Api, [&](int32_t i) { return TOptionPlace{20, 40 + 20 * i, firstWindow}; });
+  second.Make(2, 1, Api, [&](int32_t i) { return TOptionPlace{20, 40 + 20 * i, secondWindow}; });
+  Pump();
+  Click(first.Options()[2].Wnd, 6, 6);
+  EXPECT_EQ(first.Selected(), 2);
+  EXPECT_EQ(second.Selected(), 1);
+  Click(second.Options()[0].Wnd, 6, 6);
+  EXPECT_EQ(second.Selected(), 0);
+  EXPECT_EQ(first.Selected(), 2);
+  // The marks read their options while they live: they go before the groups.
+  DestroyWindow(firstWindow);
+  DestroyWindow(secondWindow);
+  Pump();
 }
 
 TEST_F(HostWindows, StyleAndStateValuesAndTheTooOldSwitch) {
