@@ -2,7 +2,8 @@
 # hostsim.exe with the real DLL walks a real annotated game, every proposal
 # accepted with Enter, into the tree copygame-insert gives for the same text
 # (one engine, with or without windows); Russian letters and Unicode
-# figurines on the clipboard give the same tree.
+# figurines on the clipboard give the same tree, and so does a walk that
+# opens the settings window on the way and cancels it.
 # Usage: decision_walk_e2e.sh BIN_DIR SOURCE_DIR COPYGAME_INSERT (run under Wine's display).
 # Skipped (77) while the native build has no copygame-insert.
 set -u
@@ -17,19 +18,24 @@ failures=0
 # The movetext on one line, without tags and the game's result token.
 movetext() { grep -v '^\[' | tr -s ' \r\n' '   ' | sed -E 's/^ +//; s/ +$//; s/ (\*|1-0|0-1|1\/2-1\/2)$//'; }
 
+# Settings an earlier test saved beside the host would move the window.
+rm -f "$bin/copy_game.dat"
 "$tool" "$src/examples/opera_game_ru.txt" | movetext >"$out/expected"
 grep -q "(4... dxe5 5. Qxd8+ Kxd8 6. Nxe5" "$out/expected" || { echo "FAILED: copygame-insert lost the side line"; exit 1; }
-for text in opera_game_ru opera_game_figurines; do
+# The options button of a 400-pixel window is at client 354..370, 5..21.
+settings="key Enter; key Enter; click 362 13; wait Настройки; key Escape;"
+for walk in opera_game_ru: opera_game_figurines: "opera_game_ru:$settings"; do
+  text=${walk%%:*}
   if ! wine "$bin/hostsim.exe" --plugin "$bin/copy_game.dll" --text "$src/examples/$text.txt" \
-      --script "menu; wait Копирование партии; enter-until-closed" --pgn "$out/$text.pgn" 2>"$out/err"; then
-    echo "FAILED: $text: $(cat "$out/err")"
+      --script "menu; wait Копирование партии; ${walk#*:} enter-until-closed" --pgn "$out/$text.pgn" 2>"$out/err"; then
+    echo "FAILED: $walk: $(cat "$out/err")"
     failures=$((failures + 1))
     continue
   fi
   # The stand-in host writes its PGN in the ANSI code page.
   iconv -f cp1251 -t utf-8 "$out/$text.pgn" | movetext >"$out/$text"
   if ! cmp -s "$out/expected" "$out/$text"; then
-    echo "FAILED: $text walked with Enter differs from copygame-insert:"
+    echo "FAILED: $walk walked with Enter differs from copygame-insert:"
     diff "$out/expected" "$out/$text"
     failures=$((failures + 1))
   fi
