@@ -9,7 +9,7 @@
 
 namespace {
 
-const TSettingsMetrics Host{24, 6, 6, 4, 13, 13};  // top, bottom, side, gap, glyph width, glyph height
+const TSettingsMetrics Host{{6, 24, 6, 4}, 13, 13};  // frame side, top, bottom, gap; glyph width, height
 
 TSettingsTexts Texts(TTextSize heading, TTextSize option0, TTextSize option1, TTextSize option2) {
   TSettingsTexts texts;
@@ -46,7 +46,7 @@ TEST(SettingsLayout, MarksFollowTheLinesAndTheButtonsSitBelowTheLastText) {
   }
   EXPECT_EQ(layout.LineHeight, 16);
   EXPECT_EQ(layout.Height, 96 + 38 + 6);  // text bottom 80 + 16
-  const TBox32 save = layout.SaveButton, cancel = layout.CancelButton;
+  const TBox save = layout.SaveButton, cancel = layout.CancelButton;
   EXPECT_EQ(std::vector<int32_t>({save.Left, save.Top, save.Width, save.Height}),
             std::vector<int32_t>({16, 101, 105, 28}));
   EXPECT_EQ(std::vector<int32_t>({cancel.Left, cancel.Top, cancel.Width, cancel.Height}),
@@ -67,8 +67,8 @@ TEST(SettingsLayout, ButtonsKeepTheirPlacesHoweverWideTheWindow) {
   const TSettingsLayout narrow = LayOutSettings(Host, Texts({40, 16}, {30, 16}, {30, 16}, {30, 16}));
   const TSettingsLayout wide = LayOutSettings(Host, Texts({600, 16}, {30, 16}, {30, 16}, {30, 16}));
   EXPECT_EQ(narrow.SaveButton.Left, wide.SaveButton.Left);
-  EXPECT_EQ(narrow.CancelButton.Left + narrow.CancelButton.Width, Host.FrameSide + 230);
-  EXPECT_EQ(wide.CancelButton.Left + wide.CancelButton.Width, Host.FrameSide + 230);
+  EXPECT_EQ(narrow.CancelButton.Left + narrow.CancelButton.Width, Host.Frame.Side + 230);
+  EXPECT_EQ(wide.CancelButton.Left + wide.CancelButton.Width, Host.Frame.Side + 230);
 }
 
 TEST(SettingsLayout, TextsArePaintedBesideTheirMarks) {

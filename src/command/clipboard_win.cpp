@@ -3,6 +3,9 @@
 #include <windows.h>
 
 #include <cwchar>
+#include <string_view>
+
+#include "reader/text_decode.h"
 
 namespace {
 
@@ -39,37 +42,6 @@ class TLockedText {
 size_t LengthWithin(const char* text, size_t capacity) { return strnlen(text, capacity); }
 size_t LengthWithin(const wchar_t* text, size_t capacity) { return wcsnlen(text, capacity); }
 
-// King, queen, rook, bishop, knight of either colour; pawns have no letter.
-int FigurineByte(wchar_t c) {
-  static const unsigned char byKind[6] = {0xA2, 0xA3, 0xA6, 0xA5, 0xA4, 0};
-  if (c < 0x2654 || c > 0x265F) return -1;
-  return byKind[(c - 0x2654) % 6];
-}
-
-void AppendAnsi(std::string& out, const wchar_t* run, int length) {
-  if (length <= 0) return;
-  const int bytes = WideCharToMultiByte(CP_ACP, 0, run, length, nullptr, 0, nullptr, nullptr);
-  const size_t at = out.size();
-  out.resize(at + size_t(bytes));
-  WideCharToMultiByte(CP_ACP, 0, run, length, &out[at], bytes, nullptr, nullptr);
-}
-
-// As the system would turn it into 8-bit text, except for the figurines.
-std::string ToAnsiKeepingFigurines(const wchar_t* text, size_t length) {
-  std::string out;
-  out.reserve(length);
-  size_t runStart = 0;
-  for (size_t i = 0; i < length; ++i) {
-    const int figurine = FigurineByte(text[i]);
-    if (figurine < 0) continue;
-    AppendAnsi(out, text + runStart, int(i - runStart));
-    if (figurine) out += char(figurine);
-    runStart = i + 1;
-  }
-  AppendAnsi(out, text + runStart, int(length - runStart));
-  return out;
-}
-
 template <class Char>
 TClipboardText TakeFormat(UINT format, std::string& text) {
   HANDLE data = GetClipboardData(format);
@@ -81,7 +53,9 @@ TClipboardText TakeFormat(UINT format, std::string& text) {
   if constexpr (sizeof(Char) == 1)
     text.assign(locked.Text(), length);
   else
-    text = ToAnsiKeepingFigurines(locked.Text(), length);
+    // As the reader takes any UTF-16 text: the figurines become its figurine bytes.
+    text = DecodeGameText(std::string_view(reinterpret_cast<const char*>(locked.Text()), length * sizeof(Char)),
+                          TTextEncoding::Utf16Le);
   return text.empty() ? TClipboardText::Empty : TClipboardText::Taken;
 }
 

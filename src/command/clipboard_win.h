@@ -1,5 +1,5 @@
 #pragma once
-// The game text on the clipboard, as 8-bit text in the ANSI code page.
+// The game text on the clipboard, as the reader's 8-bit Windows-1251 text.
 
 #include <string>
 

@@ -7,6 +7,7 @@
 
 #include "command/clipboard_win.h"
 #include "command/plugin_state.h"
+#include "host/host_call_guard.h"
 #include "host/host_values.h"
 #include "insertion/decision_window_win.h"
 #include "settings/settings_file.h"
@@ -21,8 +22,9 @@ const wchar_t VersionMessage[] =
     L"Требуется версия не ниже 2.3";
 const wchar_t VersionCaption[] = L"Ошибка!";
 
-// The host values the windows read, asked for in the order hosts know.
-constexpr TStateId StateValuesAfterZone[] = {tidButtonList, tidMoveInProgress};
+// The host values the windows read, asked for in the order hosts know; the
+// resize zone, first, tells the host's version.
+constexpr TStateId StateValues[] = {tidResizeZone, tidButtonList, tidMoveInProgress};
 constexpr TStyleId StyleValues[] = {sidFrameTopHeight, sidFrameBottomHeight, sidFrameSideWidth, sidControlGap,
                                     sidUiFont,         sidHighlightColor,    sidHighlightTextColor};
 
@@ -31,13 +33,10 @@ bool HasWindowEntries(const THostApi& api) {
          api.HostCloseWindow && api.HostDefWindowProc;
 }
 
-// A host that lacks what the windows need is too old for the plug-in: the
-// resize zone tells the version, and every other entry and value is checked
-// too rather than called through nil.
-bool HostIsRecentEnough(const THostApi& api) {
-  if (!HasWindowEntries(api)) return false;
-  if (!HostStateValue<void>(api, tidResizeZone)) return false;
-  for (TStateId id : StateValuesAfterZone)
+// A host that lacks what the windows need is too old for the plug-in: every
+// entry and value they use is checked rather than called through nil.
+bool HostHasWindowValues(const THostApi& api) {
+  for (TStateId id : StateValues)
     if (!HostStateValue<void>(api, id)) return false;
   for (TStyleId id : StyleValues)
     if (!HostStyleValue<void>(api, id)) return false;
@@ -52,8 +51,8 @@ void RunInsertionCommand(TPluginState& state) {
     case TClipboardText::Taken: break;
   }
   const THostApi& api = state.HostApi;
-  if (api.HostGetHandle) state.MainWindow = reinterpret_cast<THostWnd>(api.HostGetHandle(hidMainWindow));
-  if (!HostIsRecentEnough(api)) {
+  if (HasWindowEntries(api)) state.MainWindow = reinterpret_cast<THostWnd>(api.HostGetHandle(hidMainWindow));
+  if (!HasWindowEntries(api) || !HostHasWindowValues(api)) {
     MessageBoxW(nullptr, VersionMessage, VersionCaption, MB_OK | MB_ICONERROR);
     return;
   }
@@ -65,11 +64,5 @@ void RunInsertionCommand(TPluginState& state) {
 }  // namespace
 
 void HOSTCALL InsertionCommand() {
-  // Nothing may escape into the host, an allocation failure included.
-  try {
-    RunInsertionCommand(PluginState());
-  } catch (...) {
-  }
+  GuardHostCall([] { RunInsertionCommand(PluginState()); });
 }
-
-void CloseInsertionWindows() { CloseDecisionWindows(); }

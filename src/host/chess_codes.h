@@ -17,7 +17,6 @@ constexpr uint8_t BlackCodeOffset = pcBlackPawn - pcWhitePawn;
 enum TSide : uint8_t { sdNone = 0, sdWhite = 1, sdBlack = 2 };
 
 // Files a..h and ranks are 1..8; 0 = not written.
-constexpr uint8_t NoCoordinate = 0;
 constexpr uint8_t FileA = 1, FileB = 2, FileC = 3, FileD = 4, FileE = 5, FileF = 6, FileG = 7, FileH = 8;
 constexpr uint8_t FirstRank = 1, LastRank = 8;
 

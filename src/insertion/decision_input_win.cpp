@@ -8,11 +8,6 @@
 
 namespace {
 
-LRESULT HostDefault(const TDecisionWindow& state, UINT message, WPARAM wParam, LPARAM lParam) {
-  const TWndProc def = state.Api().HostDefWindowProc;
-  return def ? def(state.Window, message, wParam, lParam) : DefWindowProcW(state.Window, message, wParam, lParam);
-}
-
 uint8_t HostByte(const TDecisionWindow& state, TStateId id) {
   return ReadHostValue(HostStateValue<const uint8_t>(state.Api(), id));
 }
@@ -36,33 +31,22 @@ void ReleaseRow(TDecisionWindow& state, int32_t y) {
   if (row >= 0 && row == state.Walk.SelectedChoice()) state.Walk.Perform(row);
 }
 
-TBox WindowBox(HWND window) {
-  RECT r{};
-  GetWindowRect(window, &r);
-  return {r.left, r.top, r.right - r.left, r.bottom - r.top};
-}
-
-void RememberBox(TDecisionWindow& state) {
-  const TBox box = WindowBox(state.Window);
-  state.Place() = {box.Left, box.Top, box.Width, box.Height};
-}
-
 void ResizeDecisionWindow(TDecisionWindow& state, int16_t x, int16_t y) {
   const uint8_t zone = HostByte(state, tidResizeZone);
   if (!state.Resizing) {
     if (zone && state.Api().HostTrackMouse)
       state.Api().HostTrackMouse(state.Window, x, y);
     else
-      SetCursor(LoadCursorA(nullptr, MAKEINTRESOURCEA(32512)));
+      SetCursor(LoadCursorW(nullptr, IDC_ARROW));
     return;
   }
   // The stored size, which painting and hit-testing use, is the drag's base.
-  TBox box = WindowBox(state.Window);
-  box.Width = state.Place().Width;
-  box.Height = state.Place().Height;
+  RECT r{};
+  GetWindowRect(state.Window, &r);
+  TBox box{r.left, r.top, state.Place().Width, state.Place().Height};
   if (DragFrame(zone, x, y, box, state.Anchor))
     SetWindowPos(state.Window, HWND_TOP, box.Left, box.Top, box.Width, box.Height, SWP_SHOWWINDOW);
-  RememberBox(state);
+  state.RememberPlace();
 }
 
 }  // namespace
@@ -85,7 +69,7 @@ LRESULT DecisionMouse(TDecisionWindow& state, UINT message, WPARAM wParam, LPARA
   switch (message) {
     case WM_MOUSEMOVE:
       if (hostMoves)
-        HostDefault(state, message, wParam, lParam);
+        state.Default(message, wParam, lParam);
       else
         ResizeDecisionWindow(state, x, y);
       return 0;
@@ -100,8 +84,8 @@ LRESULT DecisionMouse(TDecisionWindow& state, UINT message, WPARAM wParam, LPARA
       return 0;
     default:  // WM_LBUTTONUP
       if (hostMoves) {
-        const LRESULT result = HostDefault(state, message, wParam, lParam);
-        RememberBox(state);
+        const LRESULT result = state.Default(message, wParam, lParam);
+        state.RememberPlace();
         return result;
       }
       if (state.Resizing) {
@@ -123,7 +107,7 @@ LRESULT ActivateDecisionWindow(TDecisionWindow& state, UINT message, WPARAM wPar
     if (!state.Walk.ChoiceEnabled(state.Walk.SelectedChoice())) state.Walk.Propose();
     state.RepaintChoices();
   }
-  const LRESULT result = HostDefault(state, message, wParam, lParam);
+  const LRESULT result = state.Default(message, wParam, lParam);
   if (built)
     ChangeButtonPictures(state.OptionsButton, active ? state.PictureActive : state.PictureInactive,
                          HostStateValue<TButtonList>(state.Api(), tidButtonList));

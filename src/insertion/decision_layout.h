@@ -7,24 +7,7 @@
 #include <cstdint>
 
 #include "insertion/choices.h"
-
-// The host's frame and spacing, read afresh from the host for every use.
-struct TFrameMetrics {
-  int32_t Side = 0;    // left margin, and right margin of the text view
-  int32_t Top = 0;     // caption bar
-  int32_t Bottom = 0;  // below the strip
-  int32_t Gap = 0;     // the rows end this far before the right edge
-};
-
-struct TBox {
-  int32_t Left = 0;
-  int32_t Top = 0;
-  int32_t Width = 0;
-  int32_t Height = 0;
-  bool operator==(const TBox& o) const {
-    return Left == o.Left && Top == o.Top && Width == o.Width && Height == o.Height;
-  }
-};
+#include "plugcommon/host_frame.h"
 
 // A row is half as high again as its caption, plus the separator line.
 constexpr int32_t RowHeightFor(int32_t captionHeight) { return captionHeight * 3 / 2 + 1; }
@@ -61,7 +44,7 @@ TRowColours RowColours(bool selected, bool enabled, uint32_t highlight, uint32_t
 
 constexpr uint32_t FrameLineColour = 0xC5BDB7;
 
-// A frame drag: the window's place and size, and where the mouse took hold.
+// Where the mouse took hold of the frame, in client coordinates.
 struct TDragAnchor {
   int16_t X = 0;
   int16_t Y = 0;

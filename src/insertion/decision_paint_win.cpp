@@ -40,18 +40,13 @@ int32_t PaintRow(HDC dc, const TDecisionWindow& state, int32_t choice, int32_t t
   return next;
 }
 
-}  // namespace
-
-namespace {
-
 void Paint(HWND window, HDC dc) {
   const TDecisionWindow* state = DecisionWindowOf(window);
   if (!state || !state->TextView) return;
-  const TFrameMetrics frame = state->Frame();
+  const TFrameMetrics frame = ReadFrameMetrics(state->Api());
   const TDecisionLayout layout = state->Layout();
-  HFONT font = state->CreateUiFont();
+  const THostUiFontSelected font(dc, state->Api());
   HPEN pen = CreatePen(PS_SOLID, 1, FrameLineColour);
-  HGDIOBJ previousFont = SelectObject(dc, font);
   HGDIOBJ previousPen = SelectObject(dc, pen);
   SetBkMode(dc, TRANSPARENT);
 
@@ -65,9 +60,7 @@ void Paint(HWND window, HDC dc) {
     top = PaintRow(dc, *state, choice, top, frame.Side, layout.RowsRight());
 
   SelectObject(dc, previousPen);
-  SelectObject(dc, previousFont);
   DeleteObject(pen);
-  DeleteObject(font);
 }
 
 }  // namespace

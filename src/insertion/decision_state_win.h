@@ -11,6 +11,7 @@
 #include "insertion/decision_layout.h"
 #include "insertion/decision_window_win.h"
 #include "insertion/insertion.h"
+#include "plugcommon/host_window_win.h"
 
 class TDecisionWindow final : public TDecisionView {
  public:
@@ -24,10 +25,11 @@ class TDecisionWindow final : public TDecisionView {
 
   const THostApi& Api() const { return *Context.Api; }
   TWindowPlace& Place() const { return *Context.Place; }
-  TFrameMetrics Frame() const;
   TDecisionLayout Layout() const;
-  // The font the host draws its own windows' text in; the caller deletes it.
-  HFONT CreateUiFont() const;
+  // The host's default handling of a message of this window.
+  LRESULT Default(UINT message, WPARAM wParam, LPARAM lParam) const;
+  // The window's real place and size become the stored ones, unless it is minimised.
+  void RememberPlace();
 
   TDecisionContext Context;
   HWND Window = nullptr;

@@ -26,11 +26,6 @@ HINSTANCE PluginInstance() {
   return module;
 }
 
-LRESULT HostDefault(const TDecisionWindow& state, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  const TWndProc def = state.Api().HostDefWindowProc;
-  return def ? def(window, message, wParam, lParam) : DefWindowProcW(window, message, wParam, lParam);
-}
-
 LRESULT RouteViewMessage(HWND view, UINT message, WPARAM wParam, LPARAM lParam) {
   TDecisionWindow* state = DecisionWindowOf(GetParent(view));
   if (!state || !state->TextViewProc) return DefWindowProcW(view, message, wParam, lParam);
@@ -48,14 +43,13 @@ LRESULT CALLBACK GameTextViewProc(HWND view, UINT message, WPARAM wParam, LPARAM
 
 void MeasureRowHeight(TDecisionWindow& state) {
   HDC dc = GetDC(state.Window);
-  // Measured in the font the rows are painted in, so painting and hit-testing agree.
-  HFONT font = state.CreateUiFont();
-  HGDIOBJ previous = SelectObject(dc, font);
   SIZE size{};
-  const std::u16string caption = ChoiceCaptions[chContinue];
-  GetTextExtentPoint32W(dc, reinterpret_cast<const wchar_t*>(caption.c_str()), int(caption.size()), &size);
-  SelectObject(dc, previous);
-  DeleteObject(font);
+  {
+    // Measured in the font the rows are painted in, so painting and hit-testing agree.
+    const THostUiFontSelected font(dc, state.Api());
+    const std::u16string caption = ChoiceCaptions[chContinue];
+    GetTextExtentPoint32W(dc, reinterpret_cast<const wchar_t*>(caption.c_str()), int(caption.size()), &size);
+  }
   ReleaseDC(state.Window, dc);
   state.RowHeight = RowHeightFor(size.cy);
 }
@@ -67,7 +61,7 @@ void CreateTextView(TDecisionWindow& state) {
                                    box.Left, box.Top, box.Width, box.Height, state.Window, nullptr,
                                    PluginInstance(), nullptr);
   if (!state.TextView) return;
-  state.TextFont = state.CreateUiFont();
+  state.TextFont = CreateHostUiFont(state.Api());
   SendMessageA(state.TextView, WM_SETFONT, reinterpret_cast<WPARAM>(state.TextFont), 0);
   SendMessageA(state.TextView, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELONG(5, 5));
   // The scroll bar narrows the view: shown after the text, it would have the
@@ -96,19 +90,12 @@ void BuildDecisionWindow(TDecisionWindow& state) {
 }
 
 void LayoutDecisionWindow(TDecisionWindow& state, int32_t width, int32_t height) {
-  const TDecisionLayout layout(width, height, state.Frame(), state.RowHeight);
+  const TDecisionLayout layout(width, height, ReadFrameMetrics(state.Api()), state.RowHeight);
   const TBox view = layout.TextView();
   if (state.TextView) MoveWindow(state.TextView, view.Left, view.Top, view.Width, view.Height, FALSE);
   const TBox button = layout.OptionsButton();
   if (state.OptionsButton.Wnd)
     MoveWindow(state.OptionsButton.Wnd, button.Left, button.Top, button.Width, button.Height, TRUE);
-}
-
-// The stored place is the window's real one whenever the window is on screen.
-void RememberPlace(TDecisionWindow& state) {
-  RECT r;
-  if (IsIconic(state.Window) || !GetWindowRect(state.Window, &r)) return;
-  state.Place() = {r.left, r.top, r.right - r.left, r.bottom - r.top};
 }
 
 void Forget(HWND window) {
@@ -123,21 +110,18 @@ void Forget(HWND window) {
 TDecisionWindow::TDecisionWindow(const TDecisionContext& context, std::string gameText)
     : Context(context), Walk(*context.Api, *this, *context.Policy, std::move(gameText)) {}
 
-TFrameMetrics TDecisionWindow::Frame() const {
-  const THostApi& api = Api();
-  return {ReadHostValue(HostStyleValue<const int32_t>(api, sidFrameSideWidth)),
-          ReadHostValue(HostStyleValue<const int32_t>(api, sidFrameTopHeight)),
-          ReadHostValue(HostStyleValue<const int32_t>(api, sidFrameBottomHeight)),
-          ReadHostValue(HostStyleValue<const int32_t>(api, sidControlGap))};
-}
-
 TDecisionLayout TDecisionWindow::Layout() const {
-  return TDecisionLayout(Place().Width, Place().Height, Frame(), RowHeight);
+  return TDecisionLayout(Place().Width, Place().Height, ReadFrameMetrics(Api()), RowHeight);
 }
 
-HFONT TDecisionWindow::CreateUiFont() const {
-  const LOGFONTA* font = HostStyleValue<const LOGFONTA>(Api(), sidUiFont);
-  return font ? CreateFontIndirectA(font) : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+LRESULT TDecisionWindow::Default(UINT message, WPARAM wParam, LPARAM lParam) const {
+  return HostDefault(Api(), Window, message, wParam, lParam);
+}
+
+void TDecisionWindow::RememberPlace() {
+  RECT r;
+  if (IsIconic(Window) || !GetWindowRect(Window, &r)) return;
+  Place() = {r.left, r.top, r.right - r.left, r.bottom - r.top};
 }
 
 void TDecisionWindow::SelectText(int32_t start, int32_t end) {
@@ -184,8 +168,6 @@ void CloseDecisionWindows() {
   Closed.reset();
 }
 
-HWND OpenDecisionWindowHandle() { return Open ? Open->Window : nullptr; }
-
 void HOSTCALL ShowDecisionSettings() {
   GuardHostCall([] {
     if (Open) ShowSettingsWindow(Open->Api(), Open->Window, *Open->Context.Policy);
@@ -203,16 +185,16 @@ LRESULT RouteMessage(TDecisionWindow* state, HWND window, UINT message, WPARAM w
         return 0;
       }
       if (!state->TextView) BuildDecisionWindow(*state);
-      return HostDefault(*state, window, message, wParam, lParam);
+      return state->Default(message, wParam, lParam);
     case WM_SIZE: {
-      const LRESULT result = HostDefault(*state, window, message, wParam, lParam);
-      RememberPlace(*state);
+      const LRESULT result = state->Default(message, wParam, lParam);
+      state->RememberPlace();
       LayoutDecisionWindow(*state, LOWORD(lParam), HIWORD(lParam));
       return result;
     }
     case WM_MOVE: {
-      const LRESULT result = HostDefault(*state, window, message, wParam, lParam);
-      RememberPlace(*state);
+      const LRESULT result = state->Default(message, wParam, lParam);
+      state->RememberPlace();
       return result;
     }
     case WM_ACTIVATE: return ActivateDecisionWindow(*state, message, wParam, lParam);
@@ -224,13 +206,13 @@ LRESULT RouteMessage(TDecisionWindow* state, HWND window, UINT message, WPARAM w
     case WM_CAPTURECHANGED:
       // The button-up that ends a drag goes elsewhere now: later moves must not resize.
       state->Resizing = false;
-      return HostDefault(*state, window, message, wParam, lParam);
+      return state->Default(message, wParam, lParam);
     case WM_NCDESTROY: {
-      const LRESULT result = HostDefault(*state, window, message, wParam, lParam);
+      const LRESULT result = state->Default(message, wParam, lParam);
       Forget(window);
       return result;
     }
-    default: return HostDefault(*state, window, message, wParam, lParam);
+    default: return state->Default(message, wParam, lParam);
   }
 }
 

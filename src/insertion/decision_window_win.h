@@ -27,8 +27,5 @@ void OpenDecisionWindow(const TDecisionContext& context, std::string gameText);
 // the plug-in is about to be unloaded.
 void CloseDecisionWindows();
 
-// The open window, null when none is.
-HWND OpenDecisionWindowHandle();
-
 LRESULT CALLBACK DecisionWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 void HOSTCALL DecisionPaint(HWND window, HDC dc);

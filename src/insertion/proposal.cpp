@@ -58,8 +58,9 @@ bool TInsertion::BracketHint(TBracketStep& step, TPlacedMove& anchor) const {
 }
 
 // "(" opens an alternative to the move before it; ")" goes back to the line
-// the alternative left. Where the host is not where the text's moves went
-// (the player skipped or went elsewhere), the numbers decide instead.
+// the alternative left; with no bracket the line the host stands in goes on.
+// Where a bracket's move is not where the host is (the player skipped or went
+// elsewhere), the numbers decide instead.
 bool TInsertion::ProposeByBrackets(TChoice& choice) const {
   TBracketStep step;
   TPlacedMove anchor;

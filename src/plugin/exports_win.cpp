@@ -1,11 +1,12 @@
-// The library's two entry points. Nothing may escape into the host: a fault
-// here would take the player's unsaved games with it.
+// The library's two entry points.
 
 #include <windows.h>
 
 #include "command/insertion_command_win.h"
 #include "command/plugin_state.h"
+#include "host/host_call_guard.h"
 #include "host/plugin_exports.h"
+#include "insertion/decision_window_win.h"
 #include "plugin/plugin_start.h"
 #include "settings/settings_file.h"
 
@@ -16,27 +17,25 @@ const wchar_t MenuCaption[] = L"Полуавтоматическая встав�
 }  // namespace
 
 void HOSTCALL StartTarvikProc(THostLookup lookup) {
-  try {
+  GuardHostCall([lookup] {
     TPluginState& state = PluginState();
     const int32_t command = StartPlugin(state, lookup, InsertionCommand);
     if (command == NoCommand) return;
     if (InsertMenuW(reinterpret_cast<HMENU>(state.PluginMenu), HostMenuAnchorCommand, MF_BYCOMMAND | MF_STRING,
                     static_cast<UINT_PTR>(command), MenuCaption))
       state.MenuCommand = command;
-  } catch (...) {
-  }
+  });
 }
 
 // The host may unload the plug-in next: nothing of it may stay behind for the
 // host to call, neither a window nor a menu item.
 void HOSTCALL StopTarvikProc() {
-  try {
+  GuardHostCall([] {
     TPluginState& state = PluginState();
-    CloseInsertionWindows();
-    if (state.WindowPlace.Left != NotPlaced) SaveSettings(state.WindowPlace, state.CommentPolicy);
+    CloseDecisionWindows();
+    SaveSettings(state.WindowPlace, state.CommentPolicy);
     if (state.MenuCommand != NoCommand)
       DeleteMenu(reinterpret_cast<HMENU>(state.PluginMenu), UINT(state.MenuCommand), MF_BYCOMMAND);
     state.MenuCommand = NoCommand;
-  } catch (...) {
-  }
+  });
 }

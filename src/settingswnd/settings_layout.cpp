@@ -40,7 +40,7 @@ TCommentPolicy PolicyFromOptions(const TComboGroup& options, TCommentPolicy kept
 }
 
 TPoint32 HeadingPlace(const TSettingsMetrics& metrics) {
-  return {metrics.FrameSide + TextInset, metrics.FrameTop + TextInset};
+  return {metrics.Frame.Side + TextInset, metrics.Frame.Top + TextInset};
 }
 
 TPoint32 OptionTextPlace(const TSettingsMetrics& metrics, int32_t lineHeight, int32_t index) {
@@ -51,7 +51,7 @@ TPoint32 OptionTextPlace(const TSettingsMetrics& metrics, int32_t lineHeight, in
 TSettingsLayout LayOutSettings(const TSettingsMetrics& metrics, const TSettingsTexts& texts) {
   TSettingsLayout layout;
   const TPoint32 heading = HeadingPlace(metrics);
-  int32_t width = std::max(MinWindowWidth, texts.Heading.Width + heading.X + TextInset + metrics.ControlGap);
+  int32_t width = std::max(MinWindowWidth, texts.Heading.Width + heading.X + TextInset + metrics.Frame.Gap);
   const int32_t markX = heading.X + MarkIndent;
   int32_t y = heading.Y;
   int32_t lineHeight = texts.Heading.Height;  // each line steps by the text measured before it
@@ -60,15 +60,15 @@ TSettingsLayout LayOutSettings(const TSettingsMetrics& metrics, const TSettingsT
     layout.Marks[i] = {markX, y + 1 + (lineHeight - metrics.GlyphHeight) / 2};
     lineHeight = texts.Options[i].Height;
     const int32_t textRight = texts.Options[i].Width + markX + metrics.GlyphWidth + OptionTextMargin;
-    width = std::max(width, textRight + metrics.ControlGap);
+    width = std::max(width, textRight + metrics.Frame.Gap);
   }
   const int32_t textBottom = y + lineHeight;
   layout.Width = width;
-  layout.Height = textBottom + SpaceBelowText + metrics.FrameBottom;
+  layout.Height = textBottom + SpaceBelowText + metrics.Frame.Bottom;
   layout.LineHeight = lineHeight;
   const int32_t buttonTop = textBottom + ButtonsBelowText;
-  layout.SaveButton = {metrics.FrameSide + SaveButtonIndent, buttonTop, SettingsButtonWidth, SettingsButtonHeight};
-  layout.CancelButton = {metrics.FrameSide + CancelButtonIndent, buttonTop, SettingsButtonWidth,
+  layout.SaveButton = {metrics.Frame.Side + SaveButtonIndent, buttonTop, SettingsButtonWidth, SettingsButtonHeight};
+  layout.CancelButton = {metrics.Frame.Side + CancelButtonIndent, buttonTop, SettingsButtonWidth,
                          SettingsButtonHeight};
   return layout;
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "host/host_records.h"
+#include "plugcommon/host_frame.h"
 #include "settings/window_place.h"
 
 constexpr int32_t SettingsOptionCount = 3;
@@ -22,12 +23,10 @@ struct TTextSize {
   int32_t Height = 0;
 };
 
-// The host's style values the layout depends on.
+// The host's style values the layout depends on: its frame, and the size of
+// an option mark.
 struct TSettingsMetrics {
-  int32_t FrameTop = 0;
-  int32_t FrameBottom = 0;
-  int32_t FrameSide = 0;
-  int32_t ControlGap = 0;
+  TFrameMetrics Frame;
   int32_t GlyphWidth = 0;
   int32_t GlyphHeight = 0;
 };
@@ -42,14 +41,6 @@ struct TPoint32 {
   int32_t Y = 0;
 };
 
-// Window coordinates unless said otherwise.
-struct TBox32 {
-  int32_t Left = 0;
-  int32_t Top = 0;
-  int32_t Width = 0;
-  int32_t Height = 0;
-};
-
 constexpr int32_t SettingsButtonWidth = 105;
 constexpr int32_t SettingsButtonHeight = 28;
 constexpr int32_t SettingsButtonCorner = 28;  // of the rounded region
@@ -59,8 +50,8 @@ struct TSettingsLayout {
   int32_t Height = 0;
   int32_t LineHeight = 0;  // the text measured last: the painted lines' step, less 2
   TPoint32 Marks[SettingsOptionCount];
-  TBox32 SaveButton;
-  TBox32 CancelButton;
+  TBox SaveButton;
+  TBox CancelButton;
 };
 
 TSettingsLayout LayOutSettings(const TSettingsMetrics& metrics, const TSettingsTexts& texts);

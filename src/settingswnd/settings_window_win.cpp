@@ -6,6 +6,7 @@
 #include "host/host_call_guard.h"
 #include "host/host_values.h"
 #include "plugcommon/option_group.h"
+#include "plugcommon/host_window_win.h"
 #include "plugcommon/picture_button_win.h"
 #include "settingswnd/settings_layout.h"
 
@@ -73,31 +74,8 @@ void HOSTCALL CancelClick() { AnswerInnermost(-1); }
 
 TSettingsMetrics Metrics(const THostApi& api) {
   auto style = [&api](TStyleId id) { return ReadHostValue(HostStyleValue<const int32_t>(api, id)); };
-  return {style(sidFrameTopHeight),  style(sidFrameBottomHeight), style(sidFrameSideWidth),
-          style(sidControlGap),      style(sidRadioGlyphWidth),   style(sidRadioGlyphHeight)};
+  return {ReadFrameMetrics(api), style(sidRadioGlyphWidth), style(sidRadioGlyphHeight)};
 }
-
-// The host's user-interface font, selected into a device context for one
-// measuring or painting and let go of after it.
-class TUiFont {
- public:
-  TUiFont(HDC dc, const THostApi& api) : dc_(dc) {
-    const LOGFONTA* font = HostStyleValue<const LOGFONTA>(api, sidUiFont);
-    font_ = font ? CreateFontIndirectA(font) : nullptr;
-    previous_ = SelectObject(dc_, font_ ? font_ : GetStockObject(DEFAULT_GUI_FONT));
-  }
-  ~TUiFont() {
-    SelectObject(dc_, previous_);
-    if (font_) DeleteObject(font_);
-  }
-  TUiFont(const TUiFont&) = delete;
-  TUiFont& operator=(const TUiFont&) = delete;
-
- private:
-  HDC dc_;
-  HFONT font_;
-  HGDIOBJ previous_;
-};
 
 TTextSize Measure(HDC dc, const wchar_t* text) {
   SIZE size{};
@@ -109,7 +87,7 @@ TSettingsTexts MeasureTexts(const THostApi& api, HWND window) {
   HDC dc = GetDC(window);
   TSettingsTexts texts;
   {
-    const TUiFont font(dc, api);
+    const THostUiFontSelected font(dc, api);
     texts.Heading = Measure(dc, Heading);
     for (int32_t i = 0; i < SettingsOptionCount; ++i) texts.Options[i] = Measure(dc, OptionTexts[i]);
   }
@@ -136,7 +114,7 @@ void BorrowPictures(TButInf& button, const THostApi& api, int32_t entry) {
   button.Picture3 = lender.Picture3;
 }
 
-void MakeButton(TButInf& button, const char* caption, const TBox32& box, TClickProc onClick, HWND window,
+void MakeButton(TButInf& button, const char* caption, const TBox& box, TClickProc onClick, HWND window,
                 const THostApi& api) {
   HRGN shape = CreateRoundRectRgn(-1, -1, box.Width + 2, box.Height + 2, SettingsButtonCorner, SettingsButtonCorner);
   MakePictureButton(button, caption, {box.Left, box.Top, box.Width, box.Height}, window, shape, onClick, api);
@@ -163,12 +141,6 @@ void BuildSettingsWindow(TSettingsOpening& opening, HWND window) {
 void ForgetWindow(TSettingsOpening& opening) {
   opening.Policy = PolicyFromOptions(opening.State->Options.Options(), opening.Policy);
   opening.State.reset();
-}
-
-THostLResult HostDefault(const THostApi& api, HWND window, uint32_t message, THostWParam wParam,
-                         THostLParam lParam) {
-  return api.HostDefWindowProc ? api.HostDefWindowProc(window, message, wParam, lParam)
-                               : DefWindowProcW(window, message, wParam, lParam);
 }
 
 THostLResult RouteSettingsMessage(THostWnd window, uint32_t message, THostWParam wParam, THostLParam lParam) {
@@ -203,7 +175,7 @@ void PaintSettings(THostWnd window, THostDc dc) {
   const THostApi& api = opening->Api;
   if (api.HostPaintWindow) api.HostPaintWindow(window, dc);
   const TSettingsMetrics metrics = Metrics(api);
-  const TUiFont font(dc, api);
+  const THostUiFontSelected font(dc, api);
   SetTextColor(dc, RGB(0, 0, 0));
   const TPoint32 heading = HeadingPlace(metrics);
   TextOutW(dc, heading.X, heading.Y, Heading, lstrlenW(Heading));
