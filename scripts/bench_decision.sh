@@ -8,4 +8,6 @@ cd "$(dirname "$0")/.."
 source scripts/wine_env.sh
 bash scripts/build.sh win32 decision_window_bench
 bin=build/win32/bin
+# The plug-in saves its settings beside it when it stops.
+trap 'rm -f "$bin/copy_game.dat"' EXIT
 in_display sh -c "cd $bin && wine decision_window_bench.exe copy_game.dll $*"

@@ -38,7 +38,7 @@ for shape in plain annotated; do
     awk -v g="$shape" -v n="$n" -v size="$(stat -c %s "$work/game.pgn")" -v os="$ours_s" -v ok="$ours_kb" \
       -v ps="$pe_s" -v pk="$pe_kb" 'BEGIN {
         printf "%-10s %8d %9.0f | %8.2f %9.1f | %8.2f %9.1f | %7.2f %7.2f\n", g, n, size / 1024,
-          os, ok / 1024, ps, pk / 1024, (ps > 0 ? os / ps : 0), ok / pk }'
+          os, ok / 1024, ps, pk / 1024, (ps > 0 ? os / ps : 0), (pk > 0 ? ok / pk : 0) }'
   done
 done
 echo "s: processor seconds, least of three runs; MB: peak resident memory"

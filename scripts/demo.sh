@@ -27,8 +27,7 @@ echo
 steps="menu; wait Копирование партии; key Enter; key Enter; key Enter; key Enter; key Enter; key Enter"
 steps+="; shot $out/decision_window_raw.png; enter-until-closed; shot-main $out/hostsim_main_raw.png"
 echo "== hostsim.exe: menu, then Enter until the decision window closes"
-in_display sh -c 'wine reg add "HKCU\Software\Wine\X11 Driver" /v Managed /d N /f >/dev/null 2>&1
-  wine "$1/hostsim.exe" --plugin "$1/copy_game.dll" --text "$2" --script "$3" --pgn "$4"' \
+in_display sh -c 'wine "$1/hostsim.exe" --plugin "$1/copy_game.dll" --text "$2" --script "$3" --pgn "$4"' \
   sh "$bin" "$game" "$steps" "$out/game_cp1251.pgn"
 
 for shot in decision_window hostsim_main; do

@@ -20,11 +20,7 @@ win32_tests() {
   bash scripts/build.sh win32 || return 1
   # A fresh prefix each run: tests must not depend on what an earlier run left.
   rm -rf "$WINEPREFIX"
-  # Unmanaged windows: without a window manager Wine otherwise waits up to
-  # two seconds for one at every hide and destroy.
-  in_display sh -c 'wineboot -i >/dev/null 2>&1
-    wine reg add "HKCU\Software\Wine\X11 Driver" /v Managed /d N /f >/dev/null 2>&1
-    ctest --test-dir build/win32 --output-on-failure'
+  in_display ctest --test-dir build/win32 --output-on-failure
 }
 
 stage "native tests" native_tests native

@@ -7,14 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
 
 #include "host/host_api.h"
-#include "hostsim/core/png_file.h"
 #include "hostsim/core/sim_game.h"
 #include "hostsim/win32/framed_window_win.h"
 #include "hostsim/win32/host_buttons_win.h"
@@ -23,6 +21,7 @@
 #include "hostsim/win32/input_win.h"
 #include "hostsim/win32/main_window_win.h"
 #include "settingswnd/settings_window_win.h"
+#include "win_pump.h"
 
 namespace {
 
@@ -43,17 +42,6 @@ THostLResult HOSTCALL RecordingDefProc(THostWnd w, uint32_t m, THostWParam wp, T
 
 THostLResult HOSTCALL OwnerProc(THostWnd w, uint32_t m, THostWParam wp, THostLParam lp) {
   return HostTable.HostDefWindowProc(w, m, wp, lp);
-}
-
-void Pump() {
-  for (int i = 0; i < 6; ++i) {
-    MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-      TranslateMessage(&msg);
-      DispatchMessageW(&msg);
-    }
-    Sleep(5);
-  }
 }
 
 // ---- steps run from a timer while the host's modal loop runs
@@ -516,30 +504,6 @@ TEST_F(SettingsWindow, AHostWithoutMarksButtonsPaintingOrValuesStillRunsTheWindo
                    PostMessageW(w, WM_CLOSE, 0, 0);  // Enter cannot answer without the result's address
                  }});
   EXPECT_EQ(policy, cpSkip);
-}
-
-// ---- a picture for the documentation
-
-TEST_F(SettingsWindow, ScreenshotOverADecisionWindowSizedOwner) {
-  RedrawWindow(Owner, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-  TCommentPolicy policy = cpAsk;
-  std::vector<uint32_t> shot;
-  RECT owner{};
-  Opens(policy, {[&](HWND w) {
-                   RedrawWindow(w, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-                   GetWindowRect(Owner, &owner);
-                   shot = ScreenPixels(owner);
-                   Key(w, VK_ESCAPE);
-                 }});
-  const int width = owner.right - owner.left, height = owner.bottom - owner.top;
-  ASSERT_EQ(shot.size(), size_t(width * height));
-  std::vector<uint8_t> rgb;
-  for (uint32_t p : shot) rgb.insert(rgb.end(), {uint8_t(p >> 16), uint8_t(p >> 8), uint8_t(p)});
-  const std::string png = hostsim::EncodePng(width, height, rgb);
-  FILE* out = fopen("settings_window.png", "wb");
-  ASSERT_NE(out, nullptr);
-  EXPECT_EQ(fwrite(png.data(), png.size(), 1, out), 1u);
-  EXPECT_EQ(fclose(out), 0);
 }
 
 }  // namespace

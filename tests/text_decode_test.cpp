@@ -127,6 +127,9 @@ TEST(EscapeForMessage, KeepsValidUtf8AndEscapesTheRest) {
   EXPECT_EQ(EscapeForMessage("\xD0\x9A\xD1\x80 e4"), "\xD0\x9A\xD1\x80 e4");
   EXPECT_EQ(EscapeForMessage("a\xFF\xD0" "b\x1B\t"), "a\\xFF\\xD0" "b\\x1B\\x09");
   EXPECT_EQ(EscapeForMessage(std::string("\0", 1)), "\\x00");
+  // C1 controls (U+0080..U+009F, here U+0085 and U+009B) steer terminals as the C0 ones do;
+  // U+00A0 is the first printable one after them.
+  EXPECT_EQ(EscapeForMessage("\xC2\x85x\xC2\x9B\xC2\xA0"), "\\xC2\\x85x\\xC2\\x9B\xC2\xA0");
 }
 
 TEST(ParseTextEncoding, KnowsTheNames) {

@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr int kUsageOrFileError = 2;
 constexpr const char* kTool = "copygame-insert";
 constexpr const char* kUsage =
     "usage: copygame-insert [--policy ask|add|skip] [--choices LIST] [--start FILE.pgn]\n"
@@ -96,15 +95,6 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
   return true;
 }
 
-int Refuse(const std::string& error) {
-  std::cerr << kTool << ": " << error << '\n';
-  return kUsageOrFileError;
-}
-
-void ShowNote(const std::string& note) {
-  if (!note.empty()) std::cerr << kTool << ": " << note << '\n';
-}
-
 using hostsim::PgnTag;
 
 // The result the text gives after its last main-line move: the last result not skipped,
@@ -124,7 +114,7 @@ bool LoadStartGame(const std::string& path, std::vector<PgnTag>& tags, TextResul
                    std::string& error) {
   std::string pgn, note;
   if (!LoadGameTextFile(path, TTextEncoding::Guess, pgn, note, error)) return false;
-  ShowNote(note);
+  ShowNote(kTool, note);
   pgn.pop_back();  // the NUL a game text carries
   std::string where;
   if (!hostsim::LoadSimGamePgn(pgn, &where)) {
@@ -154,9 +144,10 @@ TInsertion::TChooser ChoicesThenProposals(const std::vector<int32_t>& choices) {
 }
 
 void ReportRejected(const TInsertion& walk, const std::vector<int32_t>& rejected) {
-  for (int32_t index : rejected)
-    std::cerr << "entry " << index << " \"" << EscapeForMessage(Cp1251ToUtf8(EntryText(walk.GameText(), walk.Entries()[size_t(index)])))
-              << "\": rejected, skipped\n";
+  for (int32_t index : rejected) {
+    const std::string text = Cp1251ToUtf8(EntryText(walk.GameText(), walk.Entries()[size_t(index)]));
+    std::cerr << "entry " << index << " \"" << EscapeForMessage(text) << "\": rejected, skipped\n";
+  }
 }
 
 // Notes the last result entry the chooser does not skip.
@@ -193,16 +184,13 @@ int main(int argc, char** argv) {
   if (AnswerHelpOrVersion(argc, argv, kTool, kUsage)) return FinishOutput(kTool);
   Options options;
   std::string error, note;
-  if (!ParseOptions(argc, argv, options, error)) {
-    std::cerr << kTool << ": " << error << '\n' << kUsage;
-    return kUsageOrFileError;
-  }
+  if (!ParseOptions(argc, argv, options, error)) return Refuse(kTool, error, kUsage);
   std::string gameText;
-  if (!LoadGameTextFile(options.file, options.encoding, gameText, note, error)) return Refuse(error);
-  ShowNote(note);
+  if (!LoadGameTextFile(options.file, options.encoding, gameText, note, error)) return Refuse(kTool, error);
+  ShowNote(kTool, note);
   std::vector<PgnTag> tags;
   TextResult result;
-  if (!options.start.empty() && !LoadStartGame(options.start, tags, result, error)) return Refuse(error);
+  if (!options.start.empty() && !LoadStartGame(options.start, tags, result, error)) return Refuse(kTool, error);
   TakeTagHeader(gameText, tags);
   InsertText(std::move(gameText), options, result);
   std::cout << Cp1251ToUtf8(hostsim::WritePgnExport(hostsim::SimGame(), OutputTags(tags, result)));

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int kUsageOrFileError = 2;
 constexpr const char* kTool = "copygame-read";
 constexpr const char* kUsage =
     "usage: copygame-read [--json] [--encoding cp1251|utf8|utf16le|utf16be] FILE\n"
@@ -46,16 +45,10 @@ int main(int argc, char** argv) {
   if (AnswerHelpOrVersion(argc, argv, kTool, kUsage)) return FinishOutput(kTool);
   Options options;
   std::string error;
-  if (!ParseOptions(argc, argv, options, error)) {
-    std::cerr << kTool << ": " << error << '\n' << kUsage;
-    return kUsageOrFileError;
-  }
+  if (!ParseOptions(argc, argv, options, error)) return Refuse(kTool, error, kUsage);
   std::string gameText, note;
-  if (!LoadGameTextFile(options.file, options.encoding, gameText, note, error)) {
-    std::cerr << kTool << ": " << error << '\n';
-    return kUsageOrFileError;
-  }
-  if (!note.empty()) std::cerr << kTool << ": " << note << '\n';
+  if (!LoadGameTextFile(options.file, options.encoding, gameText, note, error)) return Refuse(kTool, error);
+  ShowNote(kTool, note);
   const thody Moves = ReadGameText(gameText);
   if (options.json) {
     PrintEntriesJson(std::cout, gameText, Moves);

@@ -51,6 +51,15 @@ bool TakeFileArgument(const std::string& arg, std::string& file, std::string& er
 
 std::string Quoted(const std::string& arg) { return "'" + EscapeForMessage(arg) + "'"; }
 
+int Refuse(const char* tool, const std::string& error, const char* usage) {
+  std::cerr << tool << ": " << error << '\n' << usage;
+  return kUsageOrFileError;
+}
+
+void ShowNote(const char* tool, const std::string& note) {
+  if (!note.empty()) std::cerr << tool << ": " << note << '\n';
+}
+
 int FinishOutput(const char* tool) {
   std::cout.flush();
   if (std::cout) return 0;

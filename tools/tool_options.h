@@ -24,5 +24,15 @@ bool TakeFileArgument(const std::string& arg, std::string& file, std::string& er
 // An argument quoted in a message: valid UTF-8 whatever the argument holds.
 std::string Quoted(const std::string& arg);
 
+// The exit status for a wrong argument or a file that cannot be read.
+constexpr int kUsageOrFileError = 2;
+
+// Says what is wrong on standard error, the usage after it if one is given, and answers
+// kUsageOrFileError.
+int Refuse(const char* tool, const std::string& error, const char* usage = "");
+
+// A note about the input on standard error; an empty one is not shown.
+void ShowNote(const char* tool, const std::string& note);
+
 // The exit status once the output is written: 0, or 1 with a message when writing failed.
 int FinishOutput(const char* tool);

@@ -18,7 +18,7 @@ template <typename Rule>
 bool Attempt(thod& entry, int32_t pos, int32_t& end, Rule rule) {
   end = pos;
   if (rule(entry, end)) return true;
-  ClearEntry(entry);
+  entry = thod{};
   return false;
 }
 

@@ -19,7 +19,7 @@ void ReadOtherText(const std::string& GameText, thody& Moves, int32_t& CurMove, 
     --CurMove;
   } else {
     thod& fresh = Moves[size_t(CurMove)];
-    ClearEntry(fresh);
+    fresh = thod{};
     fresh.Kind = rkComment;
     fresh.StartPos = pos;
   }

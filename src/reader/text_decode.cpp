@@ -144,7 +144,7 @@ bool LooksLikeUtf16(std::string_view sample, bool bigEndian) {
   return ascii > 0 && fitting * 4 >= units * 3;
 }
 
-bool IsControl(char32_t cp) { return cp < 0x20 || cp == 0x7F; }
+bool IsControl(char32_t cp) { return cp < 0x20 || (cp >= 0x7F && cp <= 0x9F); }
 
 void AppendEscapedByte(std::string& out, unsigned char b) {
   char hex[8];

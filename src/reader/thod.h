@@ -32,15 +32,4 @@ struct thod {
 
 static_assert(sizeof(thod) == 28, "entry fields no longer pack");
 
-// Every field 0, in place: assigning a fresh entry costs a store-forwarding
-// stall on every token of a long text.
-inline void ClearEntry(thod& m) {
-  m.Kind = rkMove;
-  m.FromFile = m.FromRank = m.ToFile = m.ToRank = m.Piece = pcNone;
-  m.MoveNo = 0;
-  m.Side = sdNone;
-  m.Capture = m.Mate = m.Check = m.EqualMark = m.Promotion = m.Nag = m.AltPiece = 0;
-  m.StartPos = m.EndPos = 0;
-}
-
 using thody = std::vector<thod>;

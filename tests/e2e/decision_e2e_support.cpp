@@ -23,13 +23,6 @@ const wchar_t DecisionTitle[] = L"Копирование партии";
 const char16_t FirstCaption[] = u"Продолжить партию";
 const COLORREF GreyFill = 0xD5CDC7, GreyText = 0x555555, FrameLine = 0xC5BDB7;
 
-std::wstring ExeFolder() {
-  wchar_t path[MAX_PATH];
-  GetModuleFileNameW(nullptr, path, MAX_PATH);
-  std::wstring s = path;
-  return s.substr(0, s.find_last_of(L"\\/") + 1);
-}
-
 std::wstring SettingsPath() { return ExeFolder() + L"copy_game.dat"; }
 
 std::string ReadBytes(const std::wstring& path) {

@@ -12,7 +12,10 @@ src=$2
 tool=$3
 [ -x "$tool" ] || { echo "no $tool: build the native tools first"; exit 77; }
 out=$(mktemp -d)
-trap 'rm -rf "$out"' EXIT
+# The plug-in saves its settings beside the host when it stops; settings left
+# there earlier would change the walk's comment policy.
+rm -f "$bin/copy_game.dat"
+trap 'rm -rf "$out" "$bin/copy_game.dat"' EXIT
 failures=0
 
 # The movetext on one line, without tags and the game's result token.

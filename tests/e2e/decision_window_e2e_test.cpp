@@ -391,22 +391,14 @@ TEST_F(Decision, TheCommandReportsWhatItCannotWalkAndOpensNoWindow) {
 }
 
 TEST_F(Decision, AHostLackingAnythingTheWindowsCallGetsTheVersionMessage) {
-  const int32_t missing[] = {idHostCreateWindow, idHostCloseWindow, idHostDefWindowProc};
-  for (int32_t id : missing) {
-    SCOPED_TRACE(id);
-    RestartWithout(id, 0, 0);
-    PutOverviewGame();
-    const TShownMessage shown = PickMenuAnsweringMessageBox();
-    EXPECT_EQ(shown.Caption, L"Ошибка!");
-    EXPECT_EQ(OpenDecisionWindows(), 0);
-  }
   const struct {
-    int32_t Style, State;
-  } values[] = {{sidUiFont, 0}, {sidHighlightColor, 0}, {sidFrameSideWidth, 0}, {0, tidMoveInProgress},
-                {0, tidButtonList}};
-  for (const auto& v : values) {
-    SCOPED_TRACE(std::to_string(v.Style) + "/" + std::to_string(v.State));
-    RestartWithout(0, v.Style, v.State);
+    int32_t Entry, Style, State;
+  } missing[] = {{idHostCreateWindow, 0, 0}, {idHostCloseWindow, 0, 0}, {idHostDefWindowProc, 0, 0},
+                 {0, sidUiFont, 0},          {0, sidHighlightColor, 0}, {0, sidFrameSideWidth, 0},
+                 {0, 0, tidMoveInProgress},  {0, 0, tidButtonList}};
+  for (const auto& m : missing) {
+    SCOPED_TRACE(std::to_string(m.Entry) + "/" + std::to_string(m.Style) + "/" + std::to_string(m.State));
+    RestartWithout(m.Entry, m.Style, m.State);
     PutOverviewGame();
     const TShownMessage shown = PickMenuAnsweringMessageBox();
     EXPECT_EQ(shown.Caption, L"Ошибка!");

@@ -7,7 +7,8 @@ set -u
 bin=$1
 src=$2
 out=$(mktemp -d)
-trap 'rm -rf "$out"' EXIT
+# The plug-in saves its settings beside the host when it stops.
+trap 'rm -rf "$out" "$bin/copy_game.dat"' EXIT
 failures=0
 fail() { echo "FAILED: $1"; failures=$((failures + 1)); }
 

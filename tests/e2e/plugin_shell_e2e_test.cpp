@@ -15,17 +15,11 @@
 #include "hostsim/win32/main_window_win.h"
 #include "hostsim/win32/plugin_loader_win.h"
 #include "host_startup_order.h"
+#include "win_pump.h"
 
 namespace {
 
 const wchar_t MenuCaption[] = L"Полуавтоматическая вставка партии...";
-
-std::wstring ExeFolder() {
-  wchar_t path[MAX_PATH];
-  GetModuleFileNameW(nullptr, path, MAX_PATH);
-  std::wstring s = path;
-  return s.substr(0, s.find_last_of(L"\\/") + 1);
-}
 
 bool Exists(const std::wstring& path) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
