@@ -13,7 +13,7 @@ tool=$3
 [ -x "$tool" ] || { echo "no $tool: build the native tools first"; exit 77; }
 out=$(mktemp -d)
 # The plug-in saves its settings beside the host when it stops; settings left
-# there earlier would change the walk's comment policy.
+# there earlier would change the walk's comment policy and the window's place.
 rm -f "$bin/copy_game.dat"
 trap 'rm -rf "$out" "$bin/copy_game.dat"' EXIT
 failures=0
@@ -21,8 +21,6 @@ failures=0
 # The movetext on one line, without tags and the game's result token.
 movetext() { grep -v '^\[' | tr -s ' \r\n' '   ' | sed -E 's/^ +//; s/ +$//; s/ (\*|1-0|0-1|1\/2-1\/2)$//'; }
 
-# Settings an earlier test saved beside the host would move the window.
-rm -f "$bin/copy_game.dat"
 "$tool" "$src/examples/opera_game_ru.txt" | movetext >"$out/expected"
 grep -q "(4... dxe5 5. Qxd8+ Kxd8 6. Nxe5" "$out/expected" || { echo "FAILED: copygame-insert lost the side line"; exit 1; }
 # The options button of a 400-pixel window is at client 354..370, 5..21.
