@@ -169,6 +169,19 @@ TEST_F(HostWindows, TheCloseMarkClosesAWindow) {
   EXPECT_FALSE(IsWindow(w));
 }
 
+THostLResult HOSTCALL RefusingProc(THostWnd w, uint32_t m, THostWParam wp, THostLParam lp) {
+  if (m == WM_CREATE) return -1;
+  return Api.HostDefWindowProc(w, m, wp, lp);
+}
+
+TEST_F(HostWindows, AWindowThePlugInRefusesToCreateIsNotOpenedNorListed) {
+  EXPECT_EQ(Api.HostCreateWindow(L"Отказ", 100, 100, 300, 200, Host().MainWindow, 0, 1, 0, RefusingProc, nullptr),
+            nullptr);
+  EXPECT_EQ(Api.HostShowModalWindow(L"Отказ", 0, 0, 246, 150, Host().MainWindow, RefusingProc, nullptr), -1);
+  EXPECT_EQ(StateValue<TPluginWindowList>(tidPluginWindowList).Length(), 0);
+  EXPECT_NE(Framed(), nullptr) << "the host still opens windows afterwards";
+}
+
 // ---- modal windows
 
 int32_t ModalAnswer = 0;
@@ -384,6 +397,19 @@ TEST_F(HostWindows, TheMainWindowShowsBoardAndNotationAndAClickGoesToAMove) {
   EXPECT_EQ(disc(5, 4), BlackPieceColor);
 }
 
+TEST_F(HostWindows, MovesPaintedFromAGameSinceReplacedAreNotFoundUnderTheMouse) {
+  ASSERT_TRUE(hostsim::LoadSimGamePgn("1. e4 e5 *"));
+  Api.HostRefreshViews(1, 1, 1);
+  const TNotationMove* e4 = FindMove(L"e4");
+  ASSERT_NE(e4, nullptr);
+  POINT at{(e4->Box.left + e4->Box.right) / 2, (e4->Box.top + e4->Box.bottom) / 2};
+  ASSERT_NE(NotationMoveAt(at), nullptr);
+  // Two loads: the second new game is likely to take the first game's freed place.
+  ASSERT_TRUE(hostsim::LoadSimGamePgn("1. d4 *"));
+  ASSERT_TRUE(hostsim::LoadSimGamePgn("1. c4 *"));
+  EXPECT_EQ(NotationMoveAt(at), nullptr);
+}
+
 // ---- the script driver, in this process
 
 THostLResult HOSTCALL DecisionStandIn(THostWnd w, uint32_t m, THostWParam wp, THostLParam lp) {
@@ -444,7 +470,7 @@ TEST_F(HostWindows, AStepThatCannotBeCarriedOutStopsTheScriptWithItsReason) {
       {"goto 0; click 10 10; goto 2", "step \"click 10 10\": no plug-in window is open"},
       {"goto 9", "step \"goto 9\": the game has no such move"},
       {"menu", "step \"menu\": the plug-in registered no command"},
-      {"enter-until-closed", "step \"enter-until-closed\": no decision window is open"},
+      {"enter-until-closed", "step \"enter-until-closed\": no plug-in window is open"},
       {"wait Нет такого окна", "step \"wait Нет такого окна\": still not done after 5 s"},
   };
   for (const Case& c : cases) {

@@ -77,9 +77,7 @@ PieceMoveList FittingMoves(const Position& p, const MoveQuery& q) {
   if (!IsPiece(q.Piece) || ColourOf(q.Piece) != p.SideToMove() || !OnBoard(q.ToSquare)) return fitting;
   Position work = p;
   ForEachOrigin(p, q.Piece, q.ToSquare, [&](int from) {
-    if ((q.FromFile >= 0 && FileOf(from) != q.FromFile) || (q.FromRank >= 0 && RankOf(from) != q.FromRank) ||
-        from == q.ExceptFrom)
-      return;
+    if ((q.FromFile >= 0 && FileOf(from) != q.FromFile) || (q.FromRank >= 0 && RankOf(from) != q.FromRank)) return;
     PieceMoveList moves;
     CandidateMoves(p, from, q.ToSquare, moves);
     for (const Move& m : moves)

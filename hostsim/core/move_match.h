@@ -16,7 +16,6 @@ struct MoveQuery {
   int FromFile = -1;      // 0..7, -1 unknown
   int FromRank = -1;
   uint8_t Promotion = 0;  // piece code; 0: none given, a promotion then takes a queen
-  int ExceptFrom = -1;    // an origin left out: the mover, when looking for others like it
 };
 
 enum class MatchOutcome { Found, NoMatch, Ambiguous };

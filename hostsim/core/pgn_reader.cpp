@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "hostsim/core/fen.h"
+#include "hostsim/core/pgn_writer.h"
 #include "hostsim/core/san.h"
 
 namespace hostsim {
@@ -85,13 +86,7 @@ class PgnReader {
   bool ReadBraceComment() {
     size_t close = text_.find('}', pos_);
     if (close == std::string::npos) return Fail("unterminated comment");
-    std::string comment;
-    comment.reserve(close + 1 - pos_);
-    for (size_t i = pos_; i <= close; ++i) {
-      if (text_[i] == '\r' && text_[i + 1] == '\n') continue;
-      comment += text_[i] == '\r' || text_[i] == '\n' ? ' ' : text_[i];
-    }
-    AddComment(comment);
+    AddComment(OnOneLine(text_.substr(pos_, close + 1 - pos_)));
     pos_ = close + 1;
     return true;
   }

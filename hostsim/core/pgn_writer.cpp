@@ -43,18 +43,6 @@ class LineLayout {
   bool lineStarted_ = false;
 };
 
-// A comment's line breaks (CR LF, LF or CR) as single spaces.
-std::string OnOneLine(const std::string& comment) {
-  std::string out;
-  out.reserve(comment.size());
-  for (size_t i = 0; i < comment.size(); ++i) {
-    const char c = comment[i];
-    if (c == '\r' && i + 1 < comment.size() && comment[i + 1] == '\n') continue;
-    out += c == '\r' || c == '\n' ? ' ' : c;
-  }
-  return out;
-}
-
 // Walks the tree with an explicit stack of open lines, so that side lines
 // nested however deep cost heap, not call stack.
 class MovetextWriter {
@@ -179,6 +167,17 @@ bool IsWrittenFromTheTree(const std::string& name) {
 
 }  // namespace
 
+std::string OnOneLine(const std::string& comment) {
+  std::string out;
+  out.reserve(comment.size());
+  for (size_t i = 0; i < comment.size(); ++i) {
+    const char c = comment[i];
+    if (c == '\r' && i + 1 < comment.size() && comment[i + 1] == '\n') continue;
+    out += c == '\r' || c == '\n' ? ' ' : c;
+  }
+  return out;
+}
+
 std::string WritePgnMovetext(const GameTree& tree, std::vector<TMoveSpan>* spans) {
   return Movetext(tree, std::numeric_limits<size_t>::max(), "*", spans);
 }
@@ -190,7 +189,7 @@ std::string WritePgn(const GameTree& tree) {
 
 std::string ResultOnTheBoard(const GameTree& tree) {
   const Position& end = tree.BoardAt(*tree.Root().InLine->Nodes.back());
-  if (LegalMoves(end).Size > 0) return "*";
+  if (HasLegalMove(end)) return "*";
   if (!end.InCheck()) return "1/2-1/2";
   return end.SideToMove() == cWhite ? "0-1" : "1-0";
 }

@@ -17,6 +17,10 @@ struct TMoveSpan {
   const Node* At;
 };
 
+// A comment's line breaks (CR LF, LF or CR) as single spaces: the host holds
+// a comment on one line, whether read or written.
+std::string OnOneLine(const std::string& comment);
+
 // The movetext on one line, ending in "*"; spans, when given,, receives every move in the order written.
 std::string WritePgnMovetext(const GameTree& tree, std::vector<TMoveSpan>* spans = nullptr);
 

@@ -23,9 +23,9 @@ std::string Disambiguation(const Position& p, const Move& m) {
   MoveQuery sameKind;
   sameKind.Piece = p.At(m.From);
   sameKind.ToSquare = m.To;
-  sameKind.ExceptFrom = m.From;
   bool clash = false, sameFile = false, sameRank = false;
   for (const Move& other : FittingMoves(p, sameKind)) {
+    if (other.From == m.From) continue;  // the mover itself
     clash = true;
     sameFile |= FileOf(other.From) == FileOf(m.From);
     sameRank |= RankOf(other.From) == RankOf(m.From);

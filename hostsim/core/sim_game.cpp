@@ -15,14 +15,22 @@ std::unique_ptr<GameTree>& Game() {
   return game;
 }
 
+uint64_t& Generation() {
+  static uint64_t generation = 1;  // 0 is no game at all
+  return generation;
+}
+
 void Replace(std::unique_ptr<GameTree> tree) {
   Game() = std::move(tree);
+  ++Generation();
   ClearRefreshLog();
 }
 
 }  // namespace
 
 GameTree& SimGame() { return *Game(); }
+
+uint64_t SimGameGeneration() { return Generation(); }
 
 void ResetSimGame() { Replace(std::make_unique<GameTree>()); }
 

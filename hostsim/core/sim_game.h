@@ -2,6 +2,7 @@
 // The one game the stand-in host's entries act on (they take no context), and
 // what tests and tools do with it as a whole.
 
+#include <cstdint>
 #include <string>
 
 #include "hostsim/core/game_tree.h"
@@ -9,6 +10,10 @@
 namespace hostsim {
 
 GameTree& SimGame();
+
+// Raised each time the game is replaced as a whole: a new game may take the
+// old one's address, so what was drawn from a game is matched by this.
+uint64_t SimGameGeneration();
 
 // An empty game from the initial position, or from a FEN (false, and the game
 // unchanged, when the FEN is not a sound position). Both clear the refresh log.

@@ -4,16 +4,10 @@
 
 #include <cstring>
 
+#include "hostsim/win32/host_files_win.h"
 #include "reader/text_decode.h"
 
 namespace {
-
-std::wstring Utf8ToWide(const std::string& utf8) {
-  int n = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), int(utf8.size()), nullptr, 0);
-  std::wstring wide(size_t(n), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, utf8.data(), int(utf8.size()), &wide[0], n);
-  return wide;
-}
 
 bool SetClipboard(UINT format, const void* data, size_t size) {
   HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, size);

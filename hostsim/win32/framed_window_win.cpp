@@ -2,6 +2,8 @@
 
 #include <windowsx.h>
 
+#include <memory>
+
 #include "hostsim/core/frame_zones.h"
 #include "hostsim/win32/host_state_win.h"
 
@@ -23,6 +25,8 @@ struct TFramedWindow {
 const wchar_t FramedProperty[] = L"HostSimFramedWindow";
 
 TFramedWindow* Framed(HWND window) { return static_cast<TFramedWindow*>(GetPropW(window, FramedProperty)); }
+
+bool IsFramedWindow(HWND window) { return window && IsWindow(window) && Framed(window); }
 
 hostsim::TFrameSizes FrameSizes() {
   const THostVariables& v = Host().Variables;
@@ -48,16 +52,7 @@ void ListWindow(HWND window) {
   list[n].Window = window;
 }
 
-void UnlistWindow(HWND window) {
-  TPluginWindowList& list = WindowList();
-  int32_t n = list.Length();
-  for (int32_t i = 0; i < n; ++i) {
-    if (list[i].Window != window) continue;
-    for (int32_t j = i + 1; j < n; ++j) list[j - 1] = list[j];
-    list.SetLength(n - 1);
-    return;
-  }
-}
+void UnlistWindow(HWND window) { RemoveWindowRecord(WindowList(), &THostPluginWindow::Window, window); }
 
 // ---- what the host does with the mouse on its frame, before the plug-in
 // sees the message (a plug-in need not pass presses on to the host)
@@ -105,8 +100,10 @@ void FrameMouse(HWND window, TFramedWindow& fw, UINT message, WPARAM wParam, LPA
 
 LRESULT CALLBACK FramedWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCCREATE) {
+    // From here on the window owns its record: WM_NCDESTROY frees it even when creation fails.
     auto* create = reinterpret_cast<CREATESTRUCTW*>(lParam);
-    SetPropW(window, FramedProperty, create->lpCreateParams);
+    auto* owned = static_cast<std::unique_ptr<TFramedWindow>*>(create->lpCreateParams);
+    SetPropW(window, FramedProperty, owned->release());
   }
   TFramedWindow* fw = Framed(window);
   if (!fw) return DefWindowProcW(window, message, wParam, lParam);
@@ -123,13 +120,10 @@ LRESULT CALLBACK FramedWndProc(HWND window, UINT message, WPARAM wParam, LPARAM 
 
 HWND CreateFramed(const wchar_t* title, RECT place, HWND owner, TWndProc proc, TPaintProc paint, bool modal) {
   if (!proc) return nullptr;
-  auto* fw = new TFramedWindow{proc, paint, modal};
+  auto fw = std::make_unique<TFramedWindow>(TFramedWindow{proc, paint, modal});
   HWND window = CreateWindowExW(0, FramedWindowClass, title ? title : L"", WS_POPUP | WS_CLIPCHILDREN, place.left,
-                                place.top, place.right, place.bottom, owner, nullptr, GetModuleHandleW(nullptr), fw);
-  if (!window) {
-    delete fw;
-    return nullptr;
-  }
+                                place.top, place.right, place.bottom, owner, nullptr, GetModuleHandleW(nullptr), &fw);
+  if (!window) return nullptr;  // fw still holds the record only if WM_NCCREATE never came
   ListWindow(window);
   return window;
 }
@@ -261,8 +255,9 @@ int32_t HOSTCALL HostShowModalWindow(const wchar_t* title, int32_t left, int32_t
   SetFocus(window);
   MSG msg;
   while (result == 0 && IsWindow(window)) {
-    if (GetMessageW(&msg, nullptr, 0, 0) <= 0) {
-      PostQuitMessage(static_cast<int>(msg.wParam));  // the outer loop must see it too
+    BOOL got = GetMessageW(&msg, nullptr, 0, 0);
+    if (got <= 0) {
+      PostQuitMessage(got == 0 ? static_cast<int>(msg.wParam) : 0);  // the outer loop must see it too
       break;
     }
     TranslateMessage(&msg);
@@ -309,8 +304,6 @@ void HOSTCALL HostPaintWindow(THostWnd window, THostDc dc) {
 }
 
 void HOSTCALL HostTrackMouse(THostWnd, int32_t, int32_t) { ShowZoneCursor(); }
-
-bool IsFramedWindow(HWND window) { return window && IsWindow(window) && Framed(window); }
 
 HWND ForegroundFramedWindow() {
   TPluginWindowList& list = WindowList();

@@ -20,8 +20,6 @@ THostLResult HOSTCALL HostDefWindowProc(THostWnd window, uint32_t message, THost
 void HOSTCALL HostPaintWindow(THostWnd window, THostDc dc);
 void HOSTCALL HostTrackMouse(THostWnd window, int32_t x, int32_t y);
 
-bool IsFramedWindow(HWND window);
-
 // The topmost framed window that takes input (a modal one over its owner),
 // or null when none is open.
 HWND ForegroundFramedWindow();

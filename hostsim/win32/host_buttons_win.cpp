@@ -100,16 +100,7 @@ void ButtonMouseMove(HWND window, LPARAM lParam) {
 
 // Plug-in buttons follow the host's own, however many those are; the host's
 // have no window and never match.
-void ForgetButton(HWND window) {
-  TButtonList& list = Buttons();
-  int32_t n = list.Length();
-  for (int32_t i = 0; i < n; ++i) {
-    if (list[i].Wnd != window) continue;
-    for (int32_t j = i + 1; j < n; ++j) list[j - 1] = list[j];
-    list.SetLength(n - 1);
-    return;
-  }
-}
+void ForgetButton(HWND window) { RemoveWindowRecord(Buttons(), &TButInf::Wnd, window); }
 
 LRESULT CALLBACK ButtonWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {

@@ -10,6 +10,18 @@
 
 #include "host/host_api.h"
 
+// Drops the first record in a host list whose window is `window`, closing the gap.
+template <class T>
+void RemoveWindowRecord(HostArray<T>& list, THostWnd T::*windowOf, HWND window) {
+  int32_t n = list.Length();
+  for (int32_t i = 0; i < n; ++i) {
+    if (list[i].*windowOf != window) continue;
+    for (int32_t j = i + 1; j < n; ++j) list[j - 1] = list[j];
+    list.SetLength(n - 1);
+    return;
+  }
+}
+
 struct TRegisteredCommand {
   int32_t Id;
   TCommandRecord Record;  // as the plug-in filled it

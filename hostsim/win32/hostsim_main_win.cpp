@@ -11,6 +11,7 @@
 #include "hostsim/core/script_steps.h"
 #include "hostsim/core/sim_game.h"
 #include "hostsim/win32/clipboard_win.h"
+#include "hostsim/win32/host_files_win.h"
 #include "hostsim/win32/host_lookup_win.h"
 #include "hostsim/win32/host_state_win.h"
 #include "hostsim/win32/main_window_win.h"
@@ -68,8 +69,10 @@ std::string Utf8(const std::wstring& text) {
 
 void PrintUtf8(const std::wstring& text) { std::fputs(Utf8(text).c_str(), stdout); }
 
+void Complain(const std::string& why) { std::fputs(("hostsim: " + why + "\n").c_str(), stderr); }
+
 int Refuse(const std::string& why) {
-  std::fputs(("hostsim: " + why + "\n").c_str(), stderr);
+  Complain(why);
   return 2;
 }
 
@@ -81,13 +84,6 @@ bool ReadFileBytes(const std::wstring& path, std::string& bytes) {
   while ((n = fread(buffer, 1, sizeof buffer, in)) > 0) bytes.append(buffer, n);
   fclose(in);
   return true;
-}
-
-bool WriteFileBytes(const std::wstring& path, const std::string& bytes) {
-  FILE* out = _wfopen(path.c_str(), L"wb");
-  if (!out) return false;
-  bool ok = fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
-  return fclose(out) == 0 && ok;
 }
 
 // What the host is to hold before the plug-in starts: a game, a clipboard.
@@ -143,15 +139,25 @@ int RunScript(const std::vector<hostsim::TScriptStep>& steps) {
   return status;
 }
 
-int SaveResults(const TOptions& o) {
+// Saving a result failed: status 1, not the 2 of a refused run.
+int SaveFailed(const std::string& why) {
+  Complain(why);
+  return 1;
+}
+
+int SaveScreenshot(const std::wstring& path) {
   HWND main = Host().MainWindow;
-  int status = 0;
-  if (!o.Screenshot.empty() && IsWindow(main)) {
-    RedrawWindow(main, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW);
-    if (!SaveWindowBitmap(main, o.Screenshot)) status = 1;
-  }
-  if (!o.Pgn.empty() && !WriteFileBytes(o.Pgn, hostsim::SimGamePgn())) status = 1;
-  return status;
+  if (path.empty()) return 0;
+  if (!IsWindow(main)) return SaveFailed("the main window is gone: no " + Utf8(path));
+  RedrawWindow(main, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW);
+  return SaveWindowBitmap(main, path) ? 0 : SaveFailed("cannot write " + Utf8(path));
+}
+
+int SavePgn(const std::wstring& path) {
+  if (path.empty()) return 0;
+  const std::string pgn = hostsim::SimGamePgn();
+  if (WriteWholeFile(path, pgn.data(), pgn.size())) return 0;
+  return SaveFailed("cannot write " + Utf8(path));
 }
 
 int Run(const TOptions& o, const std::vector<hostsim::TScriptStep>& steps) {
@@ -175,8 +181,9 @@ int Run(const TOptions& o, const std::vector<hostsim::TScriptStep>& steps) {
     status = 1;
   }
   if (!o.Script.empty()) status = std::max(status, RunScript(steps));
-  else if (!o.Quit) RunMessageLoop();
-  status = std::max(status, SaveResults(o));
+  status = std::max(status, SaveScreenshot(o.Screenshot));  // while the main window is still there
+  if (o.Script.empty() && !o.Quit) RunMessageLoop();
+  status = std::max(status, SavePgn(o.Pgn));
 
   plugin.Stop();
   if (IsWindow(main)) DestroyWindow(main);

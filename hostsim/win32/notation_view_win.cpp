@@ -13,7 +13,7 @@ namespace {
 using namespace hostsim;
 
 std::vector<TNotationMove> PaintedMoves;
-const GameTree* PaintedGame = nullptr;  // whose nodes PaintedMoves points at
+uint64_t PaintedGeneration = 0;  // the game whose nodes PaintedMoves points at
 
 // Comments are the host's 8-bit Windows-1251 text.
 std::wstring Widen(const std::string& text) {
@@ -76,7 +76,7 @@ void PaintNotation(HDC dc, const RECT& box) {
   const int margin = 6, space = Measure(dc, L" ").cx, lineHeight = Measure(dc, L"Ay").cy + 2;
   int x = box.left + margin, y = box.top + margin;
   PaintedMoves.clear();
-  PaintedGame = &game;
+  PaintedGeneration = SimGameGeneration();
   for (const TNotationPiece& piece : NotationPieces(text, spans)) {
     std::wstring wide = Widen(piece.Text);
     SIZE size = Widths.Measure(dc, Host().Variables.UiFont, wide);
@@ -98,7 +98,7 @@ void PaintNotation(HDC dc, const RECT& box) {
 const std::vector<TNotationMove>& NotationMoves() { return PaintedMoves; }
 
 const Node* NotationMoveAt(POINT p) {
-  if (PaintedGame != &SimGame()) return nullptr;  // a game opened since: its moves are not painted yet
+  if (PaintedGeneration != SimGameGeneration()) return nullptr;  // a game opened since: its moves are not painted yet
   for (const TNotationMove& move : PaintedMoves)
     if (PtInRect(&move.Box, p)) return move.At;
   return nullptr;

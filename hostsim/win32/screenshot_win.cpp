@@ -1,9 +1,9 @@
 #include "hostsim/win32/screenshot_win.h"
 
-#include <cstdio>
 #include <vector>
 
 #include "hostsim/core/png_file.h"
+#include "hostsim/win32/host_files_win.h"
 
 namespace {
 
@@ -32,13 +32,6 @@ std::vector<BYTE> CapturePixels(HWND window, int width, int height, BITMAPINFOHE
   return pixels;
 }
 
-bool WriteFile(const std::wstring& path, const void* data, size_t size) {
-  FILE* out = _wfopen(path.c_str(), L"wb");
-  if (!out) return false;
-  bool ok = fwrite(data, size, 1, out) == 1;
-  return fclose(out) == 0 && ok;
-}
-
 bool SavePng(const std::wstring& path, const BITMAPINFOHEADER& header, const std::vector<BYTE>& pixels) {
   int32_t width = header.biWidth, height = header.biHeight;
   size_t stride = static_cast<size_t>((width * 3 + 3) & ~3);
@@ -50,7 +43,7 @@ bool SavePng(const std::wstring& path, const BITMAPINFOHEADER& header, const std
       rgb.insert(rgb.end(), {bgr[2], bgr[1], bgr[0]});
     }
   std::string png = hostsim::EncodePng(width, height, rgb);
-  return WriteFile(path, png.data(), png.size());
+  return WriteWholeFile(path, png.data(), png.size());
 }
 
 bool EndsWithPng(const std::wstring& path) {
@@ -73,5 +66,5 @@ bool SaveWindowBitmap(HWND window, const std::wstring& path) {
   std::vector<BYTE> bytes(reinterpret_cast<BYTE*>(&file), reinterpret_cast<BYTE*>(&file) + sizeof(file));
   bytes.insert(bytes.end(), reinterpret_cast<BYTE*>(&header), reinterpret_cast<BYTE*>(&header) + sizeof(header));
   bytes.insert(bytes.end(), pixels.begin(), pixels.end());
-  return WriteFile(path, bytes.data(), bytes.size());
+  return WriteWholeFile(path, bytes.data(), bytes.size());
 }

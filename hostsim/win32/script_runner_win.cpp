@@ -8,6 +8,7 @@
 #include "hostsim/core/notation_places.h"
 #include "hostsim/core/sim_game.h"
 #include "hostsim/win32/framed_window_win.h"
+#include "hostsim/win32/host_files_win.h"
 #include "hostsim/win32/host_state_win.h"
 #include "hostsim/win32/input_win.h"
 #include "hostsim/win32/main_window_win.h"
@@ -24,7 +25,6 @@ using TAction = std::function<TOutcome()>;
 
 const DWORD StepTimeout = 5000;
 const DWORD EnterUntilClosedTimeout = 20000;
-const wchar_t DecisionWindowTitle[] = L"Копирование партии";
 
 struct TRunner {
   std::vector<TScriptStep> Steps;
@@ -37,13 +37,6 @@ struct TRunner {
   bool Busy = false;
   UINT_PTR Timer = 0;
 } Runner;
-
-std::wstring Wide(const std::string& utf8) {
-  int n = MultiByteToWideChar(CP_UTF8, 0, utf8.c_str(), -1, nullptr, 0);
-  std::wstring wide(size_t(n > 0 ? n - 1 : 0), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, utf8.c_str(), -1, &wide[0], n);
-  return wide;
-}
 
 TOutcome Fail(const std::string& why) {
   Runner.Error = why;
@@ -111,15 +104,14 @@ TOutcome PressKey(const std::string& name) {
   return Immediately(PostKey(hostsim::KeyCode(name), ForegroundFramedWindow()), "no window takes the key");
 }
 
-HWND DecisionWindow() { return FindWindowW(nullptr, DecisionWindowTitle); }
-
+// Enter goes to the window in front when the step begins, until that one has closed.
 TAction EnterUntilClosed() {
-  auto pressed = std::make_shared<bool>(false);
-  return [pressed] {
-    HWND window = DecisionWindow();
-    if (!window) return *pressed ? TOutcome::Done : Fail("no decision window is open");
-    *pressed = true;
-    PostKey(hostsim::KeyCode("Enter"), window);
+  auto target = std::make_shared<HWND>(nullptr);
+  return [target] {
+    if (!*target) *target = ForegroundFramedWindow();
+    if (!*target) return Fail("no plug-in window is open");
+    if (!IsWindow(*target)) return TOutcome::Done;
+    PostKey(hostsim::KeyCode("Enter"), *target);
     return TOutcome::Pending;
   };
 }
@@ -132,7 +124,7 @@ TOutcome WaitForTitle(const std::wstring& title) {
 TOutcome Shot(HWND window, const std::string& file) {
   if (!window) return Fail("no plug-in window is open");
   RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-  return Immediately(SaveWindowBitmap(window, Wide(file)), "cannot write " + file);
+  return Immediately(SaveWindowBitmap(window, Utf8ToWide(file)), "cannot write " + file);
 }
 
 TOutcome GoTo(const std::vector<int32_t>& n, bool sideLine) {
@@ -162,7 +154,7 @@ std::vector<TAction> Expand(const TScriptStep& step) {
       return {EnterUntilClosed()};
     case TStepKind::Click: return ClickActions(step.Numbers);
     case TStepKind::Drag: return DragActions(step.Numbers);
-    case TStepKind::Wait: return {[title = Wide(step.Text)] { return WaitForTitle(title); }};
+    case TStepKind::Wait: return {[title = Utf8ToWide(step.Text)] { return WaitForTitle(title); }};
     case TStepKind::Shot: return {[file = step.Text] { return Shot(ForegroundFramedWindow(), file); }};
     case TStepKind::ShotMain: return {[file = step.Text] { return Shot(Host().MainWindow, file); }};
     case TStepKind::GoTo: return {[n = step.Numbers] { return GoTo(n, false); }};

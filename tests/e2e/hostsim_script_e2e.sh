@@ -11,6 +11,7 @@ out=$(mktemp -d)
 trap 'rm -rf "$out" "$bin/copy_game.dat"' EXIT
 failures=0
 fail() { echo "FAILED: $1"; failures=$((failures + 1)); }
+is_png() { [ "$(head -c 8 "$1" 2>/dev/null | od -An -tx1 | tr -d ' \n')" = "89504e470d0a1a0a" ]; }
 
 host() { wine "$bin/hostsim.exe" --plugin "$bin/copy_game.dll" "$@"; }
 
@@ -18,9 +19,26 @@ host --start "$src/examples/hostsim_start_game.pgn" --text "$src/examples/opera_
   --script "menu; goto 18; goto-side 1 2; shot-main $out/main.png" --pgn "$out/game.pgn" 2>"$out/err"
 rc=$?
 [ $rc -eq 0 ] || fail "a good script ends with status 0, not $rc: $(cat "$out/err")"
-[ "$(head -c 8 "$out/main.png" | od -An -tx1 | tr -d ' \n')" = "89504e470d0a1a0a" ] || fail "shot-main writes a PNG"
+is_png "$out/main.png" || fail "shot-main writes a PNG"
 grep -q "(9... Na5 10. Bc2 c5 11. d4 Qc7 {the old main road}) 10. d4 Nbd7" "$out/game.pgn" || fail "side line kept"
 grep -q "30. exf5 Qf6 \*" "$out/game.pgn" || fail "the game is written back whole"
+
+host --screenshot "$out/quit.png" --quit 2>"$out/err"
+rc=$?
+[ $rc -eq 0 ] && is_png "$out/quit.png" || fail "--screenshot with --quit saves a PNG, status 0 (status $rc)"
+host --screenshot "$out/no/such/dir/x.png" --quit 2>"$out/err"
+rc=$?
+[ $rc -eq 1 ] || fail "a screenshot that cannot be saved ends with status 1, not $rc"
+grep -qF "cannot write" "$out/err" || fail "an unsaved screenshot says so (it said: $(cat "$out/err"))"
+
+# Without --quit the host stays open: the screenshot comes before, not after its last window is gone.
+wine "$bin/hostsim.exe" --plugin "$bin/copy_game.dll" --screenshot "$out/live.png" 2>/dev/null &
+live=$!
+tries=0
+while ! is_png "$out/live.png" && [ $tries -lt 40 ]; do sleep 0.5; tries=$((tries + 1)); done
+kill "$live" 2>/dev/null
+wait "$live" 2>/dev/null
+is_png "$out/live.png" || fail "--screenshot alone saves a PNG while the host is open"
 
 expect_refusal() {
   script=$1
