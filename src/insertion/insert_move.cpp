@@ -27,21 +27,37 @@ bool TInsertion::ResolveAlternative(thod& entry, uint8_t side, uint8_t& promotio
   return false;
 }
 
+bool TInsertion::ResolveEntry(thod& entry, uint8_t& promotion) const {
+  const uint8_t side = host_.SideToMove();
+  uint8_t piece = entry.Piece;
+  promotion = entry.Promotion;
+  RecolourToSide(piece, entry, side);
+  RecolourToSide(promotion, entry, side);
+  return ResolveAsWritten(entry, piece, promotion) || ResolveAlternative(entry, side, promotion);
+}
+
+// Asks without adding: the entry is left as the text gave it.
+bool TInsertion::HostAccepts() const {
+  if (!host_.CanInsertMoves()) return false;
+  thod probe = entries_[size_t(current_)];
+  uint8_t promotion;
+  return ResolveEntry(probe, promotion);
+}
+
 bool TInsertion::InsertCurrentMove() {
-  if (Finished() || CurrentEntry().Kind != rkMove || !host_.CanInsertMoves()) {
+  uint8_t promotion;
+  if (Finished() || CurrentEntry().Kind != rkMove || !host_.CanInsertMoves() ||
+      !ResolveEntry(CurrentEntry(), promotion)) {
     view_.Beep();
     return false;
   }
   thod& entry = CurrentEntry();
-  const uint8_t side = host_.SideToMove();
-  uint8_t piece = entry.Piece, promotion = entry.Promotion;
-  RecolourToSide(piece, entry, side);
-  RecolourToSide(promotion, entry, side);
-  if (!ResolveAsWritten(entry, piece, promotion) && !ResolveAlternative(entry, side, promotion)) {
-    view_.Beep();
-    return false;
-  }
   comments_.Clear();
+  if (const TClockTick* tick = clock_.Tick(size_t(current_))) {
+    tie_ = HostPly() - tick->Ply;
+    tied_ = true;
+    tookMove_[size_t(current_)] = true;
+  }
   const THostPlace before = structure_.BracketMode() ? host_.Place() : THostPlace{};
   host_.AddAndEnter(entry.FromFile, entry.FromRank, entry.ToFile, entry.ToRank, promotion, entry.Nag);
   RecordPlace(before);

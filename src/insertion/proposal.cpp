@@ -2,6 +2,8 @@
 
 #include "insertion/insertion.h"
 
+#include <iterator>
+
 namespace {
 
 // Number and side of the next move at the host's current position.
@@ -83,10 +85,82 @@ bool TInsertion::ProposeByBrackets(TChoice& choice) const {
   return true;
 }
 
-TChoice TInsertion::ProposeFor(const thod& entry) const {
-  if (entry.Kind != rkMove || structure_.InBraces(size_t(current_))) return chComment;
+int64_t TInsertion::HostPly() const { return PlyOf(host_.MoveNumber(), host_.SideToMove() == sdBlack); }
+
+// The move goes where `choice` takes it, at the number the text's clock
+// names there, and the host takes it. Before anything is placed the text's
+// numbering is the host's unless `anyTie`.
+bool TInsertion::Fits(int32_t choice, int64_t ply, bool anyTie) const {
+  TWayBack back;
+  GoToPlaceOf(choice, back);
+  const bool fits = (anyTie || HostPly() - ply == (tied_ ? tie_ : 0)) && HostAccepts();
+  GoBack(back);
+  return fits;
+}
+
+// The text starts later than the line the host stands in goes: a fragment.
+bool TInsertion::BeyondTheLine(int64_t ply) const {
+  const int32_t at = host_.CurrentPly();
+  host_.GoToPly(host_.LastPly());
+  const bool beyond = ply > HostPly();
+  host_.GoToPly(at);
+  return beyond;
+}
+
+// What the text says first, then the other choices; a fragment that starts
+// beyond the host's line may tie its numbers to wherever the host takes it.
+bool TInsertion::FindPlace(const TClockTick& tick, TChoice& choice) const {
+  const TChoice said = choice;
+  const bool mayTie = !tied_ && BeyondTheLine(tick.Ply);
+  for (const bool anyTie : {false, true}) {
+    if (anyTie && !mayTie) break;
+    const TChoice order[] = {said, chContinue, chNewBranch, chExitAndContinue, chExitAndBranch};
+    for (size_t k = 0; k < std::size(order); ++k) {
+      const TChoice c = order[k];
+      if (k > 0 && c == said) continue;
+      if ((c == chExitAndContinue || c == chExitAndBranch) && !host_.InSideLine()) continue;
+      if (Fits(c, tick.Ply, anyTie)) {
+        choice = c;
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+bool TInsertion::BracketsSayNothing() const {
+  if (!structure_.BracketMode()) return true;
+  const TBracketStep& step = structure_.Step(size_t(current_));
+  return step.Opens == 0 && step.Closes == 0;
+}
+
+// A side line the text opened by its numbers alone ends at the words after
+// its moves; a numbered move then goes back to the line it left.
+bool TInsertion::ProseLineEnds(const TClockTick& tick) const {
+  return inProseLine_ && tick.Numbered && tick.AfterWords && BracketsSayNothing() && host_.InSideLine() &&
+         host_.CurrentLineId() == proseLine_;
+}
+
+void TInsertion::NoteProseLine(int32_t choice) {
+  if (!clock_.Tick(size_t(current_))) return;
+  if (choice == chNewBranch || choice == chExitAndBranch) {
+    inProseLine_ = BracketsSayNothing() && host_.InSideLine();
+    proseLine_ = host_.CurrentLineId();
+  }
+}
+
+// With the text's clock a move goes only where its number names, and only
+// where the host takes it; a move counted on from one that did not go in
+// has no place either.
+TChoice TInsertion::ProposeFor(const thod& entry, bool& outOfStep) const {
+  if (entry.Kind != rkMove || IsCommentText(current_)) return chComment;
   TChoice choice;
-  return ProposeByBrackets(choice) ? choice : ProposeByNumbers(entry);
+  if (!ProposeByBrackets(choice)) choice = ProposeByNumbers(entry);
+  const TClockTick* tick = clock_.Tick(size_t(current_));
+  if (!tick) return choice;
+  if (ProseLineEnds(*tick)) choice = chExitAndContinue;
+  outOfStep = (!tick->Numbered && !tookMove_[size_t(tick->Previous)]) || !FindPlace(*tick, choice);
+  return outOfStep ? chSkip : choice;
 }
 
 void TInsertion::EnableOnly(uint8_t c0, uint8_t c1, uint8_t c2, uint8_t c3) {
@@ -108,5 +182,11 @@ void TInsertion::ShowEntry(int32_t index) {
 }
 
 void TInsertion::Propose() {
-  if (!Finished()) selected_ = ProposeFor(CurrentEntry());
+  if (Finished()) return;
+  bool outOfStep = false;
+  selected_ = ProposeFor(CurrentEntry(), outOfStep);
+  const TClockTick* tick = clock_.Tick(size_t(current_));
+  if (selected_ == chComment || !tick) return;
+  const TStep step = outOfStep ? TStep::Lost : tick->Recounted ? TStep::Recounted : TStep::InStep;
+  stepNotes_.Note(current_, step, tick->Numbered);
 }

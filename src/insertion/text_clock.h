@@ -1,0 +1,54 @@
+#pragma once
+// The text's own clock: for every move of the game, the move number and side
+// the text gives it, written in front of it or counted on from the move before
+// it in the same line of the text. Worked out once per walk; a text that
+// numbers none of its moves has no clock.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "insertion/text_structure.h"
+#include "reader/thod.h"
+
+// A move number and side as one count of half-moves: White's move n is 2n,
+// Black's reply 2n + 1.
+inline int64_t PlyOf(int32_t moveNumber, bool black) { return 2 * int64_t(moveNumber) + (black ? 1 : 0); }
+
+struct TClockTick {
+  // 0: the text gives this entry no number and none to count on from.
+  int64_t Ply = 0;
+  // The move the text counts on from, or beside which it opens a side line; -1 for none.
+  int32_t Previous = -1;
+  bool Numbered = false;
+  // No bracket stands between it and the previous move.
+  bool Follows = false;
+  // The written number was a slip: the moves before and after it count it otherwise.
+  bool Recounted = false;
+  // Comment text with words in it stands between the previous move entry and this one.
+  bool AfterWords = false;
+};
+
+class TTextClock {
+ public:
+  TTextClock() = default;
+  TTextClock(const std::string& text, const thody& entries, const TTextStructure& structure);
+
+  // The text numbers its moves.
+  bool Ticks() const { return !ticks_.empty(); }
+  // Null where the entry has no clock (not a move of the game, or a text without numbers).
+  const TClockTick* Tick(size_t entry) const {
+    return entry < ticks_.size() && ticks_[entry].Ply != 0 ? &ticks_[entry] : nullptr;
+  }
+  // Moves in front of the game's «1.» (a square named in a title), and all
+  // that follows the result ending the game, are comment text.
+  bool OutsideGame(size_t entry) const { return entry < gameStart_ || entry > gameEnd_; }
+
+ private:
+  void MendSlipBefore(size_t entry);
+
+  std::vector<TClockTick> ticks_;
+  size_t gameStart_ = 0;
+  size_t gameEnd_ = SIZE_MAX;
+};
