@@ -134,6 +134,20 @@ INSTANTIATE_TEST_SUITE_P(
         TClockWalkCase{"NoNumbersAsBefore", "", "e4 e5 Nf3 Nc6 Bc4", "1. e4 e5 2. Nf3 Nc6 3. Bc4 *", "00000"},
         TClockWalkCase{"FragmentIntoASetUpPosition", Fragment + "*", "25. Rxe6 Kxe6 26. Qg4+",
                        "[SetUp \"1\"]\n" + Fragment + "\n1. Rxe6 Kxe6 2. Qg4+ *", "000"},
+        // A text that starts at 1. keeps the host's numbers though its first move fits nowhere.
+        TClockWalkCase{"StartLostTiesNothing", "", "1. Ke2 e5 2. Nf3 Nc6", "*", "5555"},
+        // After the moves lost from 6. Bg5-h4 to 7... g5, «6. h3» looks back at them: it would
+        // fit, but it is an idea, not the way back in step.
+        TClockWalkCase{"LookingBackIsNoWayBack", "", Italian + " d6 6. Bg5-h4 h6 7. Bh4 g5 Another idea was 6. h3",
+                       Italian + " d6 {Another idea was} *", "000000000055555"},
+        // The prose side line goes on with 5... h6 although words stand before it: the
+        // game's own 5th move for Black is written later.
+        TClockWalkCase{"ProseSideLineGoesOn", "",
+                       "1. e4 e5 2. Nf3 Nc6 3. Bc4 Nf6 4. d3 Elsewhere 4. c3 was played, and then "
+                       "4... d6 5. d4 followed. 4... Be7 5. O-O",
+                       "1. e4 e5 2. Nf3 Nc6 3. Bc4 Nf6 4. d3 {Elsewhere} (4. c3 {was played, and then} d6 "
+                       "5. d4 {followed.}) 4... Be7 5. O-O *",
+                       "000000010020"},
         TClockWalkCase{"FirstMovesAlreadyThere", "1. e4 e5 2. Nf3 *", "1. e4 e5 2. Nf3 Nc6 3. Bb5",
                        "1. e4 e5 2. Nf3 Nc6 3. Bb5 *", "55100"},
         TClockWalkCase{"TypoInANumber", "", Italian + " O-O 6. Re1 d6 6. h3 h6 8. a3",
@@ -151,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The walk says where the text's numbers fell out of step with the game and
 // where they agree again.
 TEST_F(InsertionTest, LostRunsTellWhereTheWalkIsBackInStep) {
-  ReadText("1. e4 e5 2. Nf3 Nc6 2. Bc4 Bc5 4. c3 Nf6 5. Ke5 d6 5. d4 exd4");
+  ReadText("1. e4 e5 2. Nf3 Nc6 2. Bc4 Bc5 4. c3 Nf6 5. Ke5 5. d4 exd4");
   walk_->Start();
   walk_->RunToEnd();
   ASSERT_EQ(walk_->LostRuns().size(), 2u);
@@ -162,7 +176,7 @@ TEST_F(InsertionTest, LostRunsTellWhereTheWalkIsBackInStep) {
   const TLostRun& lost = walk_->LostRuns()[1];
   EXPECT_FALSE(lost.Recounted);
   EXPECT_EQ(EntryText(walk_->GameText(), Moves()[size_t(lost.From)]), "5. Ke5");
-  EXPECT_EQ(EntryText(walk_->GameText(), Moves()[size_t(lost.To)]), "d6");
+  EXPECT_EQ(lost.To, lost.From);
   EXPECT_EQ(EntryText(walk_->GameText(), Moves()[size_t(lost.BackAt)]), "5. d4");
 }
 

@@ -134,4 +134,6 @@ class TInsertion {
   int32_t proseLine_ = 0;
   bool inProseLine_ = false;
   TStepNotes stepNotes_;
+  // While out of step: the furthest the text's numbers reached among the moves lost.
+  int64_t lostReach_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "insertion/insertion.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace {
@@ -108,10 +109,11 @@ bool TInsertion::BeyondTheLine(int64_t ply) const {
 }
 
 // What the text says first, then the other choices; a fragment that starts
-// beyond the host's line may tie its numbers to wherever the host takes it.
+// beyond the host's line may tie its numbers to wherever the host takes its
+// first move. Any other text keeps the host's numbers until a move is placed.
 bool TInsertion::FindPlace(const TClockTick& tick, TChoice& choice) const {
   const TChoice said = choice;
-  const bool mayTie = !tied_ && BeyondTheLine(tick.Ply);
+  const bool mayTie = !tied_ && current_ == clock_.FirstMove() && BeyondTheLine(tick.Ply);
   for (const bool anyTie : {false, true}) {
     if (anyTie && !mayTie) break;
     const TChoice order[] = {said, chContinue, chNewBranch, chExitAndContinue, chExitAndBranch};
@@ -135,10 +137,12 @@ bool TInsertion::BracketsSayNothing() const {
 }
 
 // A side line the text opened by its numbers alone ends at the words after
-// its moves; a numbered move then goes back to the line it left.
+// its moves; a numbered move then goes back to the line it left, unless the
+// text writes that line's move with this number later («11. c5 and the game
+// continued 11... Bc7 ... 11... Nxc3»).
 bool TInsertion::ProseLineEnds(const TClockTick& tick) const {
-  return inProseLine_ && tick.Numbered && tick.AfterWords && BracketsSayNothing() && host_.InSideLine() &&
-         host_.CurrentLineId() == proseLine_;
+  return inProseLine_ && tick.Numbered && tick.AfterWords && !tick.WrittenAgain && BracketsSayNothing() &&
+         host_.InSideLine() && host_.CurrentLineId() == proseLine_;
 }
 
 void TInsertion::NoteProseLine(int32_t choice) {
@@ -159,7 +163,10 @@ TChoice TInsertion::ProposeFor(const thod& entry, bool& outOfStep) const {
   const TClockTick* tick = clock_.Tick(size_t(current_));
   if (!tick) return choice;
   if (ProseLineEnds(*tick)) choice = chExitAndContinue;
-  outOfStep = (!tick->Numbered && !tookMove_[size_t(tick->Previous)]) || !FindPlace(*tick, choice);
+  // Once out of step, a move the text numbers before the moves it lost looks
+  // back at them: commentary, or a side line of a game that is not there.
+  outOfStep = (!tick->Numbered && !tookMove_[size_t(tick->Previous)]) || tick->Ply < lostReach_ ||
+              !FindPlace(*tick, choice);
   return outOfStep ? chSkip : choice;
 }
 
@@ -183,10 +190,13 @@ void TInsertion::ShowEntry(int32_t index) {
 
 void TInsertion::Propose() {
   if (Finished()) return;
+  const TClockTick* tick = clock_.Tick(size_t(current_));
+  // Moves lost in a side line the text now closes say nothing about the line it goes back to.
+  if (tick && structure_.BracketMode() && structure_.Step(size_t(current_)).Closes > 0) lostReach_ = 0;
   bool outOfStep = false;
   selected_ = ProposeFor(CurrentEntry(), outOfStep);
-  const TClockTick* tick = clock_.Tick(size_t(current_));
   if (selected_ == chComment || !tick) return;
   const TStep step = outOfStep ? TStep::Lost : tick->Recounted ? TStep::Recounted : TStep::InStep;
+  lostReach_ = outOfStep ? std::max(lostReach_, tick->Ply) : 0;
   stepNotes_.Note(current_, step, tick->Numbered);
 }

@@ -1,5 +1,7 @@
 #include "insertion/text_clock.h"
 
+#include <unordered_set>
+
 #include "reader/char_classes.h"
 
 namespace {
@@ -63,9 +65,20 @@ TTextClock::TTextClock(const std::string& text, const thody& entries, const TTex
       tick.Ply = WrittenPly(entry, previousPly);
     else if (previousPly != 0)
       tick.Ply = brackets && structure.Step(i).Opens > 0 ? previousPly : previousPly + 1;
+    if (firstMove_ < 0 && tick.Ply != 0) firstMove_ = int32_t(i);
     lastMove = int32_t(i);
     words = false;
     if (tick.Numbered) MendSlipBefore(i);
+  }
+  MarkWrittenAgain();
+}
+
+void TTextClock::MarkWrittenAgain() {
+  std::unordered_set<int64_t> later;
+  for (size_t i = ticks_.size(); i-- > 0;) {
+    TClockTick& tick = ticks_[i];
+    if (!tick.Numbered) continue;
+    tick.WrittenAgain = !later.insert(tick.Ply).second;
   }
 }
 

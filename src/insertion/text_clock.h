@@ -21,13 +21,16 @@ struct TClockTick {
   int64_t Ply = 0;
   // The move the text counts on from, or beside which it opens a side line; -1 for none.
   int32_t Previous = -1;
-  bool Numbered = false;
+  bool Numbered : 1;
   // No bracket stands between it and the previous move.
-  bool Follows = false;
+  bool Follows : 1;
   // The written number was a slip: the moves before and after it count it otherwise.
-  bool Recounted = false;
+  bool Recounted : 1;
   // Comment text with words in it stands between the previous move entry and this one.
-  bool AfterWords = false;
+  bool AfterWords : 1;
+  // A later move is written with the same number and side.
+  bool WrittenAgain : 1;
+  TClockTick() : Numbered(false), Follows(false), Recounted(false), AfterWords(false), WrittenAgain(false) {}
 };
 
 class TTextClock {
@@ -37,6 +40,8 @@ class TTextClock {
 
   // The text numbers its moves.
   bool Ticks() const { return !ticks_.empty(); }
+  // The text's first move with a clock; -1 without a clock.
+  int32_t FirstMove() const { return firstMove_; }
   // Null where the entry has no clock (not a move of the game, or a text without numbers).
   const TClockTick* Tick(size_t entry) const {
     return entry < ticks_.size() && ticks_[entry].Ply != 0 ? &ticks_[entry] : nullptr;
@@ -47,8 +52,10 @@ class TTextClock {
 
  private:
   void MendSlipBefore(size_t entry);
+  void MarkWrittenAgain();
 
   std::vector<TClockTick> ticks_;
   size_t gameStart_ = 0;
   size_t gameEnd_ = SIZE_MAX;
+  int32_t firstMove_ = -1;
 };
