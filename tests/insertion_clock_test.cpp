@@ -63,12 +63,20 @@ INSTANTIATE_TEST_SUITE_P(
         // "ed" is lost: the next number changes the side, so it is no slip.
         TClockCase{"LostMoveKeepsTheWrittenNumbers", "1. e4 e5 2. Nf3 Nc6 3. d4 ed 4. Nxd4 Nf6 5. Nc3",
                    "1w 1b 2w 2b 3w 4w 4b 5w"},
+        // An unread token of notation alone takes its place on the clock; a word does not.
+        TClockCase{"UnreadCaptureCounts", "1. e4 e5 2. Nf3 Nc6 3. d4 ed Nxd4", "1w 1b 2w 2b 3w 4w"},
+        TClockCase{"UnreadNumberedMoveCounts", "1.b4 e5 2.a3 d5 3.Bb2 b5 4.e3+/- e4 5.Bb5",
+                   "1w 1b 2w 2b 3w 3b 4b 5w"},
+        TClockCase{"AWordIsNoLostMove", "1. e4 e5 2. Nf3 Nc6 3. d4 good exd4", "1w 1b 2w 2b 3w 3b"},
+        TClockCase{"FileLettersInAWordAreNoLostMove", "1. e4 e5 2. Nf3 Nc6 3. d4 each exd4", "1w 1b 2w 2b 3w 3b"},
         TClockCase{"SlipMendedByTheNextNumber", "1. e4 e5 2. Nf3 Nc6 2. Bc4 Bc5 4. c3", "1w 1b 2w 2b 3w! 3b 4w"},
         TClockCase{"SlipForBlack", "1. e4 e5 2. Nf3 1... Nc6 3. Bc4", "1w 1b 2w 2b! 3w"},
         TClockCase{"SlipWithoutANextNumberStands", "1. e4 e5 2. Nf3 Nc6 2. Bc4 Bc5", "1w 1b 2w 2b 2w 2b"},
         TClockCase{"WordsBeforeItMakeNoSlip", "1. e4 e5 2. Nf3 Nc6 or 2. Bc4 Bc5 4. c3", "1w 1b 2w 2b 2w 2b 4w"},
         TClockCase{"TitleBeforeTheFirstMove", "Attack on d4! 1. e4 c5", "x 1w 1b"},
-        TClockCase{"FragmentKeepsItsFirstMoves", "Nf3 25. Rxe6 Kxe6", "- 25w 25b"},
+        TClockCase{"MovesRightBeforeTheFirstNumberCountBack", "Nf3 25. Rxe6 Kxe6", "24b 25w 25b"},
+        TClockCase{"CountingBackStopsAtTheFirstMove", "d4 e4 e5 2. Nf3", "x 1w 1b 2w"},
+        TClockCase{"ProseBeforeTheFirstNumber", "After e4 e5 the game went 2. Nf3 Nc6", "x x 2w 2b"},
         TClockCase{"CommentaryAfterTheResult", "1. e4 e5 1-0 Later 2. Nf3 was found", "1w 1b x"},
         TClockCase{"ResultInASideLineEndsNothing", "1. e4 (1. d4 1-0) 1... e5", "1w 1w 1b"},
         TClockCase{"TagPairIsNoSideLine", "[Event \"e4\"] 1. e4 e5", "1w 1b"}),
@@ -115,6 +123,9 @@ INSTANTIATE_TEST_SUITE_P(
         // «ed» unread: 4. Nxd4 is White's, and no place is White's 4th.
         TClockWalkCase{"LostToken", "", "1. e4 e5 2. Nf3 Nc6 3. d4 eksd4 4. Nxd4 Nf6 5. Nc3 Bb4",
                        "1. e4 e5 2. Nf3 Nc6 3. d4 {eksd4} *", "000005555"},
+        // «4.e3+/-» unread: «e4» after it is Black's, and White's e4 would be wrong.
+        TClockWalkCase{"LostNumberedToken", "", "1.b4 e5 2.a3 d5 3.Bb2 b5 4.e3+/- e4 5.Bb5 c6",
+                       "1. b4 e5 2. a3 d5 3. Bb2 b5 {4.e3+/-} *", "000000555"},
         TClockWalkCase{"AuthorsWrongMove", "", Ruy + " 7. Bc4-b3 d6 8. c3 O-O", Ruy + " *",
                        "0000000000005555"},
         TClockWalkCase{"SideLineInProse", "", Italian + " d6 A simple 5... h6 was better. 6. h3 O-O",
@@ -148,6 +159,11 @@ INSTANTIATE_TEST_SUITE_P(
                        "1. e4 e5 2. Nf3 Nc6 3. Bc4 Nf6 4. d3 {Elsewhere} (4. c3 {was played, and then} d6 "
                        "5. d4 {followed.}) 4... Be7 5. O-O *",
                        "000000010020"},
+        // Moves in the prose before the first number are no game; nor is a fragment
+        // whose numbers nothing ties to the host's.
+        TClockWalkCase{"FirstMovesCountedBack", "", "e4 e5 2.Nf3 Nc6", "1. e4 e5 2. Nf3 Nc6 *", "0000"},
+        TClockWalkCase{"ProseBeforeTheFirstNumber", "", "After e4 e5 the game went 2. Nf3 Nc6",
+                       "{After e4 e5 the game went} *", "455"},
         TClockWalkCase{"FirstMovesAlreadyThere", "1. e4 e5 2. Nf3 *", "1. e4 e5 2. Nf3 Nc6 3. Bb5",
                        "1. e4 e5 2. Nf3 Nc6 3. Bb5 *", "55100"},
         TClockWalkCase{"TypoInANumber", "", Italian + " O-O 6. Re1 d6 6. h3 h6 8. a3",

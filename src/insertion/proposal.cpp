@@ -165,7 +165,8 @@ TChoice TInsertion::ProposeFor(const thod& entry, bool& outOfStep) const {
   if (ProseLineEnds(*tick)) choice = chExitAndContinue;
   // Once out of step, a move the text numbers before the moves it lost looks
   // back at them: commentary, or a side line of a game that is not there.
-  outOfStep = (!tick->Numbered && !tookMove_[size_t(tick->Previous)]) || tick->Ply < lostReach_ ||
+  const bool countedOnLost = !tick->Numbered && tick->Previous >= 0 && !tookMove_[size_t(tick->Previous)];
+  outOfStep = countedOnLost || tick->Ply < lostReach_ ||
               !FindPlace(*tick, choice);
   return outOfStep ? chSkip : choice;
 }

@@ -18,17 +18,6 @@ bool IsGameMove(const thod& entry, size_t index, const TTextStructure& structure
   return entry.Kind == rkMove && !structure.InBraces(index);
 }
 
-// A text that numbers its moves and whose first number is White's first
-// move starts there; whatever it calls a move before that is a title.
-size_t GameStart(const thody& entries, const TTextStructure& structure) {
-  for (size_t i = 0; i < entries.size(); ++i) {
-    const thod& entry = entries[i];
-    if (!IsGameMove(entry, i, structure) || entry.MoveNo == 0) continue;
-    return entry.MoveNo == 1 && entry.Side != sdBlack ? i : 0;
-  }
-  return 0;
-}
-
 // A number written without dots names White's move unless counting on from
 // the move before makes it Black's.
 int64_t WrittenPly(const thod& entry, int64_t previousPly) {
@@ -36,41 +25,129 @@ int64_t WrittenPly(const thod& entry, int64_t previousPly) {
   return previousPly + 1 == PlyOf(entry.MoveNo, true) ? previousPly + 1 : PlyOf(entry.MoveNo, false);
 }
 
+// A file letter, Latin or its Cyrillic look-alike (Windows-1251).
+bool IsFile(uint8_t c) { return (c >= 'a' && c <= 'h') || c == 0xE0 || c == 0xF1 || c == 0xE5; }
+
+// Characters of move notation: files, ranks, piece letters Latin and
+// Cyrillic (Windows-1251), and the marks written between and after them.
+bool IsNotation(uint8_t c) {
+  static const std::string marks = "KQRBNPCOo0x:-+#=!?/.()\x85\x96\x97\xCA\xD4\xCB\xD1\xF0";
+  return IsFile(c) || (c >= '0' && c <= '9') || marks.find(char(c)) != std::string::npos;
+}
+
 }  // namespace
 
+// «ed» or «4.e3+/–» alone between two moves: a move written in a form the
+// reader could not read. A lone word of file letters is one only when it is
+// two of them, a pawn's capture.
+bool TTextClock::ReadLostMove(const std::string& text, const thod& entry, TLostMove& lost) {
+  size_t from = size_t(entry.StartPos - 1), to = size_t(entry.EndPos - 1);
+  while (from < to && reader_chars::IsBlank(uint8_t(text[from]))) ++from;
+  while (to > from && reader_chars::IsBlank(uint8_t(text[to - 1]))) --to;
+  if (to - from < 2) return false;
+  size_t files = 0, digits = 0;
+  for (size_t i = from; i < to; ++i) {
+    const uint8_t c = uint8_t(text[i]);
+    if (!IsNotation(c)) return false;
+    files += IsFile(c);
+    digits += c >= '0' && c <= '9';
+  }
+  if (files == 0 || (digits == 0 && (files != 2 || to - from != 2))) return false;
+  lost = {};
+  size_t at = from;
+  for (; at < to && text[at] >= '0' && text[at] <= '9' && lost.Number < 100000; ++at)
+    lost.Number = lost.Number * 10 + (text[at] - '0');
+  size_t dots = 0;
+  for (; at < to && (text[at] == '.' || text[at] == '\x85'); ++at) dots += text[at] == '.' ? 1 : 3;
+  if (dots == 0) lost.Number = 0;
+  lost.Black = dots >= 2;
+  return true;
+}
+
+// The game starts at the text's first numbered move, or at the moves right
+// before it that count back to it with nothing between them («e4 e5 2. Nf3»).
+// Whatever the text calls a move before that is a title or prose: «Attack on
+// d4! 1. e4», «After e4 e5 the game went 2. Nf3». Answers the ply of the
+// first move of the game.
+int64_t TTextClock::FindGameStart(const std::string& text, const thody& entries, const TTextStructure& structure) {
+  size_t first = 0;
+  while (first < entries.size() && !(IsGameMove(entries[first], first, structure) && entries[first].MoveNo > 0))
+    ++first;
+  if (first == entries.size()) return 0;
+  int64_t ply = WrittenPly(entries[first], 0);
+  gameStart_ = first;
+  for (size_t i = first; i-- > 0 && ply > PlyOf(1, false);) {
+    const thod& entry = entries[i];
+    if (!IsGameMove(entry, i, structure)) {
+      if (HasWords(text, entry, structure)) break;
+      continue;
+    }
+    const bool plain = !structure.BracketMode() ||
+                       (structure.Step(gameStart_).Opens == 0 && structure.Step(gameStart_).Closes == 0);
+    if (!plain) break;
+    gameStart_ = i;
+    --ply;
+  }
+  for (size_t i = 0; i < gameStart_ && !titled_; ++i) titled_ = IsGameMove(entries[i], i, structure);
+  return ply;
+}
+
 TTextClock::TTextClock(const std::string& text, const thody& entries, const TTextStructure& structure)
-    : gameStart_(GameStart(entries, structure)), gameEnd_(structure.GameEnd()) {
-  bool numbered = false;
-  for (size_t i = 0; i < entries.size() && !numbered; ++i)
-    numbered = IsGameMove(entries[i], i, structure) && entries[i].MoveNo > 0;
-  if (!numbered) return;
+    : gameEnd_(structure.GameEnd()) {
+  const int64_t startPly = FindGameStart(text, entries, structure);
+  if (startPly == 0) {
+    gameStart_ = 0;
+    return;
+  }
   ticks_.resize(entries.size());
-  int32_t lastMove = -1;
+  int32_t lastMove = -1, lostAt = -1;
+  TLostMove lost;
   bool words = false;
   for (size_t i = 0; i < entries.size(); ++i) {
     const thod& entry = entries[i];
     if (!IsGameMove(entry, i, structure) || OutsideGame(i)) {
-      words = words || HasWords(text, entry, structure);
+      const bool lostHere = entry.Kind == rkComment && !structure.InBraces(i) && !OutsideGame(i) && lastMove >= 0 &&
+                            lostAt < 0 && !words && ReadLostMove(text, entry, lost);
+      if (lostHere) lostAt = int32_t(i);
+      words = words || (!lostHere && HasWords(text, entry, structure));
       continue;
     }
     TClockTick& tick = ticks_[i];
     const bool brackets = structure.BracketMode();
     tick.Previous = brackets ? structure.Step(i).Anchor : lastMove;
     if (tick.Previous >= 0 && OutsideGame(size_t(tick.Previous))) tick.Previous = -1;
+    tick.Follows = !brackets || (structure.Step(i).Opens == 0 && structure.Step(i).Closes == 0);
+    if (lostAt >= 0 && tick.Follows && !words) tick.Previous = CountLostMove(size_t(lostAt), lost, tick.Previous);
+    lostAt = -1;
     const int64_t previousPly = tick.Previous < 0 ? 0 : ticks_[size_t(tick.Previous)].Ply;
     tick.Numbered = entry.MoveNo > 0;
     tick.AfterWords = words;
-    tick.Follows = !brackets || (structure.Step(i).Opens == 0 && structure.Step(i).Closes == 0);
     if (tick.Numbered)
       tick.Ply = WrittenPly(entry, previousPly);
     else if (previousPly != 0)
       tick.Ply = brackets && structure.Step(i).Opens > 0 ? previousPly : previousPly + 1;
-    if (firstMove_ < 0 && tick.Ply != 0) firstMove_ = int32_t(i);
+    else if (i == gameStart_)
+      tick.Ply = startPly;
     lastMove = int32_t(i);
     words = false;
     if (tick.Numbered) MendSlipBefore(i);
   }
   MarkWrittenAgain();
+}
+
+// The lost move takes a place on the clock, so the moves after it count on
+// from it and not from the move before it.
+int32_t TTextClock::CountLostMove(size_t at, const TLostMove& lost, int32_t previous) {
+  TClockTick& tick = ticks_[at];
+  tick.Previous = previous;
+  const int64_t previousPly = previous < 0 ? 0 : ticks_[size_t(previous)].Ply;
+  tick.Numbered = lost.Number > 0;
+  tick.Follows = true;
+  if (tick.Numbered)
+    tick.Ply = PlyOf(lost.Number, lost.Black);
+  else if (previousPly != 0)
+    tick.Ply = previousPly + 1;
+  return tick.Ply != 0 ? int32_t(at) : previous;
 }
 
 void TTextClock::MarkWrittenAgain() {

@@ -40,22 +40,32 @@ class TTextClock {
 
   // The text numbers its moves.
   bool Ticks() const { return !ticks_.empty(); }
-  // The text's first move with a clock; -1 without a clock.
-  int32_t FirstMove() const { return firstMove_; }
-  // Null where the entry has no clock (not a move of the game, or a text without numbers).
+  // The game's first move, when the text writes no move before it; -1 otherwise.
+  int32_t FirstMove() const { return ticks_.empty() || titled_ ? -1 : int32_t(gameStart_); }
+  // Null where the entry has no clock (not a move of the game, or a text
+  // without numbers). A token the reader could not read as a move, but made
+  // of notation alone, has a place on the clock too.
   const TClockTick* Tick(size_t entry) const {
     return entry < ticks_.size() && ticks_[entry].Ply != 0 ? &ticks_[entry] : nullptr;
   }
-  // Moves in front of the game's «1.» (a square named in a title), and all
-  // that follows the result ending the game, are comment text.
+  // Moves in front of the game's first move (a square named in a title), and
+  // all that follows the result ending the game, are comment text.
   bool OutsideGame(size_t entry) const { return entry < gameStart_ || entry > gameEnd_; }
 
  private:
+  struct TLostMove {
+    int32_t Number = 0;
+    bool Black = false;
+  };
+  int64_t FindGameStart(const std::string& text, const thody& entries, const TTextStructure& structure);
+  static bool ReadLostMove(const std::string& text, const thod& entry, TLostMove& lost);
+  int32_t CountLostMove(size_t at, const TLostMove& lost, int32_t previous);
   void MendSlipBefore(size_t entry);
   void MarkWrittenAgain();
 
   std::vector<TClockTick> ticks_;
   size_t gameStart_ = 0;
   size_t gameEnd_ = SIZE_MAX;
-  int32_t firstMove_ = -1;
+  // Moves written before the game's first move.
+  bool titled_ = false;
 };
