@@ -39,18 +39,28 @@ bool TInsertion::ResolveEntry(thod& entry, uint8_t& promotion) const {
 // Asks without adding: the entry is left as the text gave it.
 bool TInsertion::HostAccepts() const {
   if (!host_.CanInsertMoves()) return false;
-  thod probe = entries_[size_t(current_)];
-  uint8_t promotion;
-  return ResolveEntry(probe, promotion);
+  TCheckedMove checked{current_, host_.Place(), entries_[size_t(current_)], 0};
+  if (!ResolveEntry(checked.Completed, checked.Promotion)) return false;
+  checked_ = checked;
+  return true;
+}
+
+bool TInsertion::CompleteCurrentMove(uint8_t& promotion) {
+  if (checked_.Entry == current_ && checked_.Place == host_.Place()) {
+    CurrentEntry() = checked_.Completed;
+    promotion = checked_.Promotion;
+    return true;
+  }
+  return ResolveEntry(CurrentEntry(), promotion);
 }
 
 bool TInsertion::InsertCurrentMove() {
   uint8_t promotion;
-  if (Finished() || CurrentEntry().Kind != rkMove || !host_.CanInsertMoves() ||
-      !ResolveEntry(CurrentEntry(), promotion)) {
+  if (Finished() || CurrentEntry().Kind != rkMove || !host_.CanInsertMoves() || !CompleteCurrentMove(promotion)) {
     view_.Beep();
     return false;
   }
+  checked_.Entry = -1;
   thod& entry = CurrentEntry();
   comments_.Clear();
   if (const TClockTick* tick = clock_.Tick(size_t(current_))) {

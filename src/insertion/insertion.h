@@ -98,6 +98,7 @@ class TInsertion {
   bool ResolveAlternative(thod& entry, uint8_t side, uint8_t& promotion) const;
   bool ResolveEntry(thod& entry, uint8_t& promotion) const;
   bool HostAccepts() const;
+  bool CompleteCurrentMove(uint8_t& promotion);
 
   bool CarryOut(int32_t choice);
   bool PlaceMove(int32_t choice);
@@ -134,6 +135,16 @@ class TInsertion {
   int32_t proseLine_ = 0;
   bool inProseLine_ = false;
   TStepNotes stepNotes_;
+  // The move as the host completed it where the last proposal checked it, so
+  // that accepting the proposal does not ask again. Dropped whenever an entry
+  // is shown: the player may have changed the game meanwhile.
+  struct TCheckedMove {
+    int32_t Entry = -1;
+    THostPlace Place;
+    thod Completed;
+    uint8_t Promotion = 0;
+  };
+  mutable TCheckedMove checked_;
   // While out of step: the furthest the text's numbers reached among the moves lost.
   int64_t lostReach_ = 0;
 };

@@ -177,6 +177,7 @@ void TInsertion::EnableOnly(uint8_t c0, uint8_t c1, uint8_t c2, uint8_t c3) {
 }
 
 void TInsertion::ShowEntry(int32_t index) {
+  checked_.Entry = -1;
   if (!HasEntry(index)) return;
   const thod& entry = entries_[size_t(index)];
   view_.SelectText(entry.StartPos - 1, entry.EndPos - 1);

@@ -1,6 +1,6 @@
 #include "insertion/text_clock.h"
 
-#include <unordered_set>
+#include <algorithm>
 
 #include "reader/char_classes.h"
 
@@ -150,12 +150,19 @@ int32_t TTextClock::CountLostMove(size_t at, const TLostMove& lost, int32_t prev
   return tick.Ply != 0 ? int32_t(at) : previous;
 }
 
+// Numbers far beyond what the text's length could reach are no game's; such
+// a text is left without the mark rather than costing memory for them.
 void TTextClock::MarkWrittenAgain() {
-  std::unordered_set<int64_t> later;
+  int64_t last = 0;
+  for (const TClockTick& tick : ticks_)
+    if (tick.Numbered) last = std::max(last, tick.Ply);
+  if (last > 8 * int64_t(ticks_.size()) + 1024) return;
+  std::vector<bool> later(size_t(last) + 1);
   for (size_t i = ticks_.size(); i-- > 0;) {
     TClockTick& tick = ticks_[i];
     if (!tick.Numbered) continue;
-    tick.WrittenAgain = !later.insert(tick.Ply).second;
+    tick.WrittenAgain = later[size_t(tick.Ply)];
+    later[size_t(tick.Ply)] = true;
   }
 }
 

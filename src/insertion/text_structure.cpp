@@ -141,6 +141,7 @@ TTextStructure::TTextStructure(const std::string& text, const thody& entries)
 // A first scan finds the square brackets and which of them hold moves.
 std::vector<size_t> TTextStructure::FindSideLineSquares(const std::string& text, const thody& entries) {
   const std::vector<size_t> none;
+  if (text.find('[') == std::string::npos) return none;
   TBracketScan scan(text, none);
   std::vector<size_t> moveStarts;
   for (const thod& entry : entries) {
