@@ -37,26 +37,35 @@ bool TInsertion::ResolveEntry(thod& entry, uint8_t& promotion) const {
 }
 
 // Asks without adding: the entry is left as the text gave it.
-bool TInsertion::HostAccepts() const {
+bool TInsertion::HostAccepts(int64_t hostPly) const {
   if (!host_.CanInsertMoves()) return false;
-  TCheckedMove checked{current_, host_.Place(), entries_[size_t(current_)], 0};
+  TCheckedMove checked{current_, host_.Place(), hostPly, entries_[size_t(current_)], 0};
   if (!ResolveEntry(checked.Completed, checked.Promotion)) return false;
   checked_ = checked;
   return true;
 }
 
-bool TInsertion::CompleteCurrentMove(uint8_t& promotion) {
-  if (checked_.Entry == current_ && checked_.Place == host_.Place()) {
+// The host's answer where the proposal was checked, or asked afresh.
+bool TInsertion::CompleteCurrentMove(const THostPlace& here, uint8_t& promotion, int64_t& hostPly) {
+  if (checked_.Entry == current_ && checked_.Place == here) {
     CurrentEntry() = checked_.Completed;
     promotion = checked_.Promotion;
+    hostPly = checked_.HostPly;
     return true;
   }
+  hostPly = clock_.Ticks() ? HostPly() : 0;
   return ResolveEntry(CurrentEntry(), promotion);
 }
 
 bool TInsertion::InsertCurrentMove() {
+  if (Finished() || CurrentEntry().Kind != rkMove || !host_.CanInsertMoves()) {
+    view_.Beep();
+    return false;
+  }
+  const THostPlace before = host_.Place();
   uint8_t promotion;
-  if (Finished() || CurrentEntry().Kind != rkMove || !host_.CanInsertMoves() || !CompleteCurrentMove(promotion)) {
+  int64_t hostPly;
+  if (!CompleteCurrentMove(before, promotion, hostPly)) {
     view_.Beep();
     return false;
   }
@@ -64,11 +73,10 @@ bool TInsertion::InsertCurrentMove() {
   thod& entry = CurrentEntry();
   comments_.Clear();
   if (const TClockTick* tick = clock_.Tick(size_t(current_))) {
-    tie_ = HostPly() - tick->Ply;
+    tie_ = hostPly - tick->Ply;
     tied_ = true;
     tookMove_[size_t(current_)] = true;
   }
-  const THostPlace before = structure_.BracketMode() ? host_.Place() : THostPlace{};
   host_.AddAndEnter(entry.FromFile, entry.FromRank, entry.ToFile, entry.ToRank, promotion, entry.Nag);
   RecordPlace(before);
   host_.RefreshViews(1, 1, 1);

@@ -97,8 +97,8 @@ class TInsertion {
   bool ResolveAsWritten(thod& entry, uint8_t piece, uint8_t& promotion) const;
   bool ResolveAlternative(thod& entry, uint8_t side, uint8_t& promotion) const;
   bool ResolveEntry(thod& entry, uint8_t& promotion) const;
-  bool HostAccepts() const;
-  bool CompleteCurrentMove(uint8_t& promotion);
+  bool HostAccepts(int64_t hostPly) const;
+  bool CompleteCurrentMove(const THostPlace& here, uint8_t& promotion, int64_t& hostPly);
 
   bool CarryOut(int32_t choice);
   bool PlaceMove(int32_t choice);
@@ -141,6 +141,7 @@ class TInsertion {
   struct TCheckedMove {
     int32_t Entry = -1;
     THostPlace Place;
+    int64_t HostPly = 0;
     thod Completed;
     uint8_t Promotion = 0;
   };

@@ -41,10 +41,13 @@ void TInsertion::GoToNewBranch(TWayBack& back) const {
 
 void TInsertion::GoToPlaceOf(int32_t choice, TWayBack& back) const {
   switch (choice) {
-    case chContinue:
-      back = {TWayBack::ToPly, host_.CurrentPly(), {}};
-      host_.GoToPly(host_.LastPly());
+    case chContinue: {
+      const int32_t ply = host_.CurrentPly(), last = host_.LastPly();
+      if (ply == last) return;
+      back = {TWayBack::ToPly, ply, {}};
+      host_.GoToPly(last);
       return;
+    }
     case chNewBranch: return GoToNewBranch(back);
     case chExitAndContinue: return GoToExitAndContinue(back);
     default: return GoToExitAndBranch(back);

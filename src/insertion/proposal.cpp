@@ -94,7 +94,8 @@ int64_t TInsertion::HostPly() const { return PlyOf(host_.MoveNumber(), host_.Sid
 bool TInsertion::Fits(int32_t choice, int64_t ply, bool anyTie) const {
   TWayBack back;
   GoToPlaceOf(choice, back);
-  const bool fits = (anyTie || HostPly() - ply == (tied_ ? tie_ : 0)) && HostAccepts();
+  const int64_t hostPly = HostPly();
+  const bool fits = (anyTie || hostPly - ply == (tied_ ? tie_ : 0)) && HostAccepts(hostPly);
   GoBack(back);
   return fits;
 }
@@ -199,6 +200,6 @@ void TInsertion::Propose() {
   selected_ = ProposeFor(CurrentEntry(), outOfStep);
   if (selected_ == chComment || !tick) return;
   const TStep step = outOfStep ? TStep::Lost : tick->Recounted ? TStep::Recounted : TStep::InStep;
-  lostReach_ = outOfStep ? std::max(lostReach_, tick->Ply) : 0;
+  lostReach_ = outOfStep ? std::max<int64_t>(lostReach_, tick->Ply) : 0;
   stepNotes_.Note(current_, step, tick->Numbered);
 }

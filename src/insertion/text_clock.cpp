@@ -18,6 +18,8 @@ bool IsGameMove(const thod& entry, size_t index, const TTextStructure& structure
   return entry.Kind == rkMove && !structure.InBraces(index);
 }
 
+bool IsNumbered(const thod& entry) { return entry.MoveNo > 0 && entry.MoveNo <= MaxClockMoveNumber; }
+
 // A number written without dots names White's move unless counting on from
 // the move before makes it Black's.
 int64_t WrittenPly(const thod& entry, int64_t previousPly) {
@@ -55,7 +57,7 @@ bool TTextClock::ReadLostMove(const std::string& text, const thod& entry, TLostM
   if (files == 0 || (digits == 0 && (files != 2 || to - from != 2))) return false;
   lost = {};
   size_t at = from;
-  for (; at < to && text[at] >= '0' && text[at] <= '9' && lost.Number < 100000; ++at)
+  for (; at < to && text[at] >= '0' && text[at] <= '9' && lost.Number < MaxClockMoveNumber / 10; ++at)
     lost.Number = lost.Number * 10 + (text[at] - '0');
   size_t dots = 0;
   for (; at < to && (text[at] == '.' || text[at] == '\x85'); ++at) dots += text[at] == '.' ? 1 : 3;
@@ -71,7 +73,7 @@ bool TTextClock::ReadLostMove(const std::string& text, const thod& entry, TLostM
 // first move of the game.
 int64_t TTextClock::FindGameStart(const std::string& text, const thody& entries, const TTextStructure& structure) {
   size_t first = 0;
-  while (first < entries.size() && !(IsGameMove(entries[first], first, structure) && entries[first].MoveNo > 0))
+  while (first < entries.size() && !(IsGameMove(entries[first], first, structure) && IsNumbered(entries[first])))
     ++first;
   if (first == entries.size()) return 0;
   int64_t ply = WrittenPly(entries[first], 0);
@@ -120,7 +122,7 @@ TTextClock::TTextClock(const std::string& text, const thody& entries, const TTex
     if (lostAt >= 0 && tick.Follows && !words) tick.Previous = CountLostMove(size_t(lostAt), lost, tick.Previous);
     lostAt = -1;
     const int64_t previousPly = tick.Previous < 0 ? 0 : ticks_[size_t(tick.Previous)].Ply;
-    tick.Numbered = entry.MoveNo > 0;
+    tick.Numbered = IsNumbered(entry);
     tick.AfterWords = words;
     if (tick.Numbered)
       tick.Ply = WrittenPly(entry, previousPly);
@@ -155,7 +157,7 @@ int32_t TTextClock::CountLostMove(size_t at, const TLostMove& lost, int32_t prev
 void TTextClock::MarkWrittenAgain() {
   int64_t last = 0;
   for (const TClockTick& tick : ticks_)
-    if (tick.Numbered) last = std::max(last, tick.Ply);
+    if (tick.Numbered) last = std::max<int64_t>(last, tick.Ply);
   if (last > 8 * int64_t(ticks_.size()) + 1024) return;
   std::vector<bool> later(size_t(last) + 1);
   for (size_t i = ticks_.size(); i-- > 0;) {

@@ -16,22 +16,28 @@
 // Black's reply 2n + 1.
 inline int64_t PlyOf(int32_t moveNumber, bool black) { return 2 * int64_t(moveNumber) + (black ? 1 : 0); }
 
+// Numbers above this are no game's; the clock leaves them unread.
+constexpr int32_t MaxClockMoveNumber = (1 << 24) - 1;
+
 struct TClockTick {
-  // 0: the text gives this entry no number and none to count on from.
-  int64_t Ply = 0;
+  TClockTick() : Ply(0), Numbered(false), Follows(false), Recounted(false), AfterWords(false), WrittenAgain(false) {}
+
   // The move the text counts on from, or beside which it opens a side line; -1 for none.
   int32_t Previous = -1;
-  bool Numbered : 1;
+  // 0: the text gives this entry no number and none to count on from.
+  uint32_t Ply : 26;
+  uint32_t Numbered : 1;
   // No bracket stands between it and the previous move.
-  bool Follows : 1;
+  uint32_t Follows : 1;
   // The written number was a slip: the moves before and after it count it otherwise.
-  bool Recounted : 1;
+  uint32_t Recounted : 1;
   // Comment text with words in it stands between the previous move entry and this one.
-  bool AfterWords : 1;
+  uint32_t AfterWords : 1;
   // A later move is written with the same number and side.
-  bool WrittenAgain : 1;
-  TClockTick() : Numbered(false), Follows(false), Recounted(false), AfterWords(false), WrittenAgain(false) {}
+  uint32_t WrittenAgain : 1;
 };
+
+static_assert(sizeof(TClockTick) == 8, "a long text keeps one tick per entry");
 
 class TTextClock {
  public:

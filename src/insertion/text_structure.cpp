@@ -11,8 +11,20 @@ class TBracketScan {
   TBracketScan(const std::string& text, const std::vector<size_t>& squares)
       : text_(text), lastClose_(text.rfind('}')), squares_(squares), square_(squares.begin()) {}
 
+  // Text between brackets is passed over in one stride: a long game is
+  // mostly moves.
   void AdvanceTo(int64_t limit) {
-    for (; pos_ < text_.size() && int64_t(pos_) < limit; ++pos_) Take(text_[pos_]);
+    const size_t end = limit <= 0 ? 0 : std::min(text_.size(), size_t(limit));
+    while (pos_ < end) {
+      if (inBraces_) {
+        pos_ = std::min(text_.find('}', pos_), end);
+      } else {
+        while (pos_ < end && !IsBracket(text_[pos_])) ++pos_;
+      }
+      if (pos_ == end) return;
+      Take(text_[pos_]);
+      ++pos_;
+    }
   }
   bool InBraces() const { return inBraces_; }
   bool Paired() const { return paired_ && depth_ == 0; }
@@ -29,6 +41,9 @@ class TBracketScan {
   }
 
  private:
+  static bool IsBracket(char c) {
+    return c == '{' || c == '}' || c == '(' || c == ')' || c == '[' || c == ']';
+  }
   void Take(char c) {
     if (inBraces_) {
       inBraces_ = c != '}';
