@@ -18,8 +18,8 @@ constexpr TStepForm Forms[] = {
     {"enter-until-closed", TStepKind::EnterUntilClosed, 0, false},
     {"click", TStepKind::Click, 2, false},       {"drag", TStepKind::Drag, 4, false},
     {"wait", TStepKind::Wait, 0, true},          {"shot", TStepKind::Shot, 0, true},
-    {"shot-main", TStepKind::ShotMain, 0, true}, {"goto", TStepKind::GoTo, 1, false},
-    {"goto-side", TStepKind::GoToSide, 2, false},
+    {"shot-main", TStepKind::ShotMain, 0, true}, {"shot-screen", TStepKind::ShotScreen, 0, true},
+    {"goto", TStepKind::GoTo, 1, false},         {"goto-side", TStepKind::GoToSide, 2, false},
 };
 
 std::string Trim(const std::string& s) {

@@ -17,6 +17,7 @@ enum class TStepKind {
   Wait,             // Text: a window title
   Shot,             // Text: file of the foreground plug-in window's picture
   ShotMain,         // Text: file of the main window's picture
+  ShotScreen,       // Text: file of the whole screen's picture, every window as it stands
   GoTo,             // Numbers: ply of the main line
   GoToSide,         // Numbers: side line (1 = first in the notation), its move
 };

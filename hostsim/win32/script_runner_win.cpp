@@ -157,6 +157,7 @@ std::vector<TAction> Expand(const TScriptStep& step) {
     case TStepKind::Wait: return {[title = Utf8ToWide(step.Text)] { return WaitForTitle(title); }};
     case TStepKind::Shot: return {[file = step.Text] { return Shot(ForegroundFramedWindow(), file); }};
     case TStepKind::ShotMain: return {[file = step.Text] { return Shot(Host().MainWindow, file); }};
+    case TStepKind::ShotScreen: return {[file = step.Text] { return Shot(GetDesktopWindow(), file); }};
     case TStepKind::GoTo: return {[n = step.Numbers] { return GoTo(n, false); }};
     case TStepKind::GoToSide: return {[n = step.Numbers] { return GoTo(n, true); }};
   }
