@@ -18,7 +18,10 @@ zip=$out/copy_game-$version-win32.zip
 rm -rf "$stage" "$zip" "$zip.sha256"
 mkdir -p "$stage/plugins"
 
-i686-w64-mingw32-strip --strip-all -o "$stage/plugins/copy_game.dll" build/win32/bin/copy_game.dll
+# The same sources give the same archive: the DLL's header, the files' times
+# and the archive's all take the last commit's time.
+stamp=$(git log -1 --format=%ct 2>/dev/null || echo 0)
+SOURCE_DATE_EPOCH=$stamp i686-w64-mingw32-strip --strip-all -o "$stage/plugins/copy_game.dll" build/win32/bin/copy_game.dll
 cp assets/plugins/opt_u.gif assets/plugins/opt_g.gif "$stage/plugins/"
 
 # Windows line ends; the guide also gets the byte-order mark Notepad reads it by.
@@ -29,9 +32,8 @@ sed "s/@VERSION@/$version/g" docs/package_note_en.txt | crlf >"$stage/copy_game_
 files=(plugins/copy_game.dll plugins/opt_u.gif plugins/opt_g.gif copy_game_ru.txt copy_game_en.txt)
 (cd "$stage" && sha256sum "${files[@]}") >"$stage/SHA256SUMS.txt"
 
-# The same sources give the same archive: fixed times, no extra fields, fixed order.
-stamp=$(git log -1 --format=%ct 2>/dev/null || echo 0)
 find "$stage" -exec touch -d "@$stamp" {} +
+# No extra fields, a fixed order.
 (cd "$stage" && TZ=UTC zip -q -X -D "../$(basename "$zip")" "${files[@]}" SHA256SUMS.txt)
 (cd "$out" && sha256sum "$(basename "$zip")") >"$zip.sha256"
 
