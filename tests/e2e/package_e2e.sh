@@ -53,8 +53,8 @@ grep -qF "$version" "$host/copy_game_en.txt" || fail "the English note does not 
 # string literals with Cyrillic in the sources), line breaks aside.
 flat() { tr -s ' \r\n' '   '; }
 flat <"$host/copy_game_ru.txt" >"$out/guide"
-LC_ALL=C.UTF-8 grep -rhoP '\b[Lu]"(\\"|[^"])*[\x{0400}-\x{04FF}](\\"|[^"])*"' "$src/src" | sed -E 's/^[Lu]"//; s/"$//; s/\\"/"/g; s/ +$//' |
-  sort -u >"$out/captions"
+LC_ALL=C.UTF-8 grep -rhoP '\b[Lu]"(\\"|[^"])*[\x{0400}-\x{04FF}](\\"|[^"])*"' "$src/src" |
+  sed -E 's/^[Lu]"//; s/"$//; s/\\"/"/g; s/ +$//' | sort -u >"$out/captions"
 [ -s "$out/captions" ] || fail "no captions found in the sources"
 while IFS= read -r caption; do
   grep -qF "$(printf '%s' "$caption" | flat)" "$out/guide" || fail "the guide does not quote \"$caption\""
@@ -86,7 +86,8 @@ settings=$host/copy_game.dat
 if [ "$(stat -c %s "$settings" 2>/dev/null)" = 17 ]; then
   left=$(od -An -tu1 -j0 -N4 "$settings" | awk '{print $3 * 256 + $4}')
   top=$(od -An -tu1 -j4 -N4 "$settings" | awk '{print $3 * 256 + $4}')
-  if run_host --script "menu; wait Копирование партии; click 362 13; wait Настройки; shot-screen $out/screen.png; key Escape; key Escape"; then
+  steps="menu; wait Копирование партии; click 362 13; wait Настройки; shot-screen $out/screen.png"
+  if run_host --script "$steps; key Escape; key Escape"; then
     grey=$(options_button "$out/screen.png" "$left" "$top" '%[fx:mean]')
     shows "$grey" 0.2 0.75 || fail "the inactive window's options button shows no plugins\\opt_g.gif (mean: $grey)"
   else
