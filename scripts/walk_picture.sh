@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Remakes docs/walk.gif, the README's moving picture of a walk: the stand-in
-# host's script picks the menu item, accepts entries with Enter, enters and
-# leaves a side line, opens and closes the settings window, and takes a
-# screenshot of the screen after each frame's steps; ImageMagick adds a
-# caption to each and joins them.
+# host's script opens the menu and picks the plug-in's item, accepts entries
+# with Enter, enters and leaves a side line, opens and closes the settings
+# window, and takes a screenshot of the screen after each frame's steps;
+# ImageMagick adds a caption to each and joins them.
 #   bash scripts/walk_picture.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -15,8 +15,9 @@ bash scripts/build.sh win32 hostsim
 # One row a frame: the script steps before its screenshot | how long it stays
 # (1/100 s) | its caption.
 frames=(
-  "|250|Copy a game's text, then pick Плагины → Полуавтоматическая вставка партии..."
-  "menu; wait Копирование партии|300|The decision window: the text, its first entry selected, a choice proposed"
+  "|200|Copy a game's text, then switch to Tarvik"
+  "menu-bar; key Down|300|Pick Плагины → Полуавтоматическая вставка партии..."
+  "key Enter; wait Копирование партии|300|The decision window: the text, its first entry selected, a choice proposed"
   "key Enter|200|Enter: the heading becomes the game's comment; 1.e4 is next"
   "key Enter|150|Enter: 1.e4, «Продолжить партию»"
   "key Enter|120|Enter: 1...e5"

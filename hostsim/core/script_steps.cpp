@@ -14,7 +14,8 @@ struct TStepForm {
 };
 
 constexpr TStepForm Forms[] = {
-    {"menu", TStepKind::Menu, 0, false},         {"key", TStepKind::Key, 0, true},
+    {"menu", TStepKind::Menu, 0, false},         {"menu-bar", TStepKind::MenuBar, 0, false},
+    {"key", TStepKind::Key, 0, true},
     {"enter-until-closed", TStepKind::EnterUntilClosed, 0, false},
     {"click", TStepKind::Click, 2, false},       {"drag", TStepKind::Drag, 4, false},
     {"wait", TStepKind::Wait, 0, true},          {"shot", TStepKind::Shot, 0, true},

@@ -10,6 +10,7 @@ namespace hostsim {
 
 enum class TStepKind {
   Menu,             // pick the plug-in's menu item
+  MenuBar,          // enter the main window's menu bar, as the Alt key does
   Key,              // Text: Enter, Space, Right, Up, Down, Escape or one letter
   EnterUntilClosed, // Enter on the decision window until it has gone
   Click,            // Numbers: x, y in the foreground plug-in window

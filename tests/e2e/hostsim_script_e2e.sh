@@ -28,6 +28,12 @@ is_png "$out/screen.png" && [ "$(png_width "$out/screen.png")" -gt "$(png_width 
 grep -q "(9... Na5 10. Bc2 c5 11. d4 Qc7 {the old main road}) 10. d4 Nbd7" "$out/game.pgn" || fail "side line kept"
 grep -q "30. exf5 Qf6 \*" "$out/game.pgn" || fail "the game is written back whole"
 
+# The plug-in's item picked as a person would: Alt into the menu bar, Down
+# into "Плагины", Enter on its first item.
+host --text "$src/examples/opera_game_ru.txt" --script "menu-bar; key Down; key Enter; wait Копирование партии" 2>"$out/err"
+rc=$?
+[ $rc -eq 0 ] || fail "the plug-in's item picked from the menu bar opens its window (status $rc): $(cat "$out/err")"
+
 host --screenshot "$out/quit.png" --quit 2>"$out/err"
 rc=$?
 [ $rc -eq 0 ] && is_png "$out/quit.png" || fail "--screenshot with --quit saves a PNG, status 0 (status $rc)"
