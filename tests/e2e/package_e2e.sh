@@ -71,7 +71,9 @@ options_button() { /usr/bin/convert "$1" -crop 16x16+$(($2 + 354))+$(($3 + 5)) +
 # the active picture is a blue disc, the inactive one a grey disc.
 shows() { awk -v v="$1" -v min="$2" -v max="$3" 'BEGIN { exit !(v > min && v < max) }'; }
 
-if run_host --script "menu; wait Копирование партии; shot $out/window.png; enter-until-closed" --pgn "$out/game.pgn"; then
+# The item picked from the menu bar: "Плагины", its first item.
+pick="menu-bar; key Down; key Enter; wait Копирование партии"
+if run_host --script "$pick; shot $out/window.png; enter-until-closed" --pgn "$out/game.pgn"; then
   iconv -f cp1251 -t utf-8 "$out/game.pgn" | movetext >"$out/walked"
   cmp -s "$out/expected" "$out/walked" || { fail "the walk differs from copygame-insert:"; diff "$out/expected" "$out/walked"; }
   blue=$(options_button "$out/window.png" 0 0 '%[fx:mean.b-mean.r]')
