@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# Walks every real game text of tests/real_texts with copygame-insert, every
+# proposal accepted and comments added, and compares the game it makes with
+# the one the text's author meant (NAME.pgn beside NAME.txt): the main line
+# alone, and the whole tree with side lines; comments, marks and results are
+# left out of both. One line per text, then the totals.
+# usage: measure_real_texts.sh [--tool PATH] [--proposals brackets|numbers] [--dir DIR]
+set -uo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+tool=$root/build/native/bin/copygame-insert
+dir=$root/tests/real_texts
+proposals=()
+
+usage() { echo "usage: $0 [--tool PATH] [--proposals brackets|numbers] [--dir DIR]" >&2; exit 2; }
+while [ $# -gt 0 ]; do
+  case $1 in
+    --tool) [ $# -ge 2 ] || usage; tool=$2; shift 2 ;;
+    --proposals) [ $# -ge 2 ] || usage; proposals=(--proposals "$2"); shift 2 ;;
+    --dir) [ $# -ge 2 ] || usage; dir=$2; shift 2 ;;
+    *) usage ;;
+  esac
+done
+pgn_extract=$(command -v pgn-extract || echo /usr/games/pgn-extract)
+[ -x "$pgn_extract" ] || { echo "pgn-extract not found (Debian package pgn-extract)" >&2; exit 2; }
+[ -x "$tool" ] || { echo "no tool at $tool (bash scripts/build.sh native copygame-insert)" >&2; exit 2; }
+[ -f "$dir/SOURCES.md" ] || { echo "no $dir/SOURCES.md" >&2; exit 2; }
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# The moves of a PGN game as tokens, one a line: "N." or "N..." and the move
+# joined, "(" and ")" kept; the main line alone with "main".
+moves() {  # file main|tree
+  local drop_lines=()
+  [ "$2" = main ] && drop_lines=(-V)
+  "$pgn_extract" -s -C -N "${drop_lines[@]}" --noresults --notags "$1" 2> /dev/null |
+    sed 's/[()]/ & /g' | tr -s ' \n' '\n\n' | awk '
+      /^[0-9]+\.+$/ { next }
+      /^[0-9]+\.+./ { sub(/^[0-9]+\.+/, "") }
+      NF { print }'
+}
+
+# Numbered moves of the main line, so a difference can be shown as "12... Qc5".
+numbered() {  # token file
+  awk '{ ply = NR; no = int((ply + 1) / 2); print no (ply % 2 ? ". " : "... ") $0 }' "$1"
+}
+
+first_difference() {  # want-file got-file: "ply N: want X, got Y" or nothing
+  local want got
+  numbered "$1" > "$work/want.n"
+  numbered "$2" > "$work/got.n"
+  paste -d '|' "$work/want.n" "$work/got.n" | awk -F'|' '
+    $1 != $2 { printf "ply %d: want %s, got %s\n", NR, ($1 == "" ? "end" : $1), ($2 == "" ? "end" : $2); exit }'
+}
+
+kind_of() {  # name: the second column of its row in SOURCES.md
+  awk -F'|' -v name="$1" '{ gsub(/[ `]/, "", $2) } $2 == name { gsub(/^ +| +$/, "", $3); print $3; exit }' \
+    "$dir/SOURCES.md"
+}
+
+total=0 main_ok=0 tree_ok=0
+printf '%-32s %-10s %-5s %-5s %s\n' text kind main tree "first main-line difference"
+for text in "$dir"/*.txt; do
+  name=$(basename "$text" .txt)
+  want=$dir/$name.pgn
+  [ -f "$want" ] || { echo "$name: no $name.pgn" >&2; continue; }
+  start=()
+  [ -f "$dir/$name.start.pgn" ] && start=(--start "$dir/$name.start.pgn")
+  total=$((total + 1))
+  if ! "$tool" --policy add "${proposals[@]}" "${start[@]}" "$text" > "$work/got.pgn" 2> "$work/got.err"; then
+    printf '%-32s %-10s %-5s %-5s %s\n' "$name" "$(kind_of "$name")" no no "tool failed: $(head -c 60 "$work/got.err")"
+    continue
+  fi
+  moves "$want" main > "$work/want.main"; moves "$work/got.pgn" main > "$work/got.main"
+  moves "$want" tree > "$work/want.tree"; moves "$work/got.pgn" tree > "$work/got.tree"
+  main=no tree=no
+  cmp -s "$work/want.main" "$work/got.main" && { main=yes; main_ok=$((main_ok + 1)); }
+  cmp -s "$work/want.tree" "$work/got.tree" && { tree=yes; tree_ok=$((tree_ok + 1)); }
+  printf '%-32s %-10s %-5s %-5s %s\n' "$name" "$(kind_of "$name")" "$main" "$tree" \
+    "$(first_difference "$work/want.main" "$work/got.main")"
+done
+echo "main line right: $main_ok of $total; whole tree right: $tree_ok of $total"
