@@ -39,17 +39,22 @@ moves() {  # file main|tree
       NF { print }'
 }
 
-# Numbered moves of the main line, so a difference can be shown as "12... Qc5".
-numbered() {  # token file
-  awk '{ ply = NR; no = int((ply + 1) / 2); print no (ply % 2 ? ". " : "... ") $0 }' "$1"
+# The plies before the first move: from the FEN tag of a game set up later.
+plies_before() {  # pgn-file
+  awk -F'"' '/^\[FEN / { split($2, f, " "); print (f[6] - 1) * 2 + (f[2] == "b"); found = 1 }
+    END { if (!found) print 0 }' "$1"
 }
 
-first_difference() {  # want-file got-file: "ply N: want X, got Y" or nothing
-  local want got
-  numbered "$1" > "$work/want.n"
-  numbered "$2" > "$work/got.n"
-  paste -d '|' "$work/want.n" "$work/got.n" | awk -F'|' '
-    $1 != $2 { printf "ply %d: want %s, got %s\n", NR, ($1 == "" ? "end" : $1), ($2 == "" ? "end" : $2); exit }'
+# Numbered moves of the main line, so a difference can be shown as "12... Qc5".
+numbered() {  # token-file plies-before
+  awk -v before="$2" '{ ply = NR + before; no = int((ply + 1) / 2); print no (ply % 2 ? ". " : "... ") $0 }' "$1"
+}
+
+first_difference() {  # want-file got-file plies-before: "ply N: want X, got Y" or nothing
+  numbered "$1" "$3" > "$work/want.n"
+  numbered "$2" "$3" > "$work/got.n"
+  paste -d '|' "$work/want.n" "$work/got.n" | awk -F'|' -v before="$3" '
+    $1 != $2 { printf "ply %d: want %s, got %s\n", NR + before, ($1 == "" ? "end" : $1), ($2 == "" ? "end" : $2); exit }'
 }
 
 kind_of() {  # name: the second column of its row in SOURCES.md
@@ -76,6 +81,6 @@ for text in "$dir"/*.txt; do
   cmp -s "$work/want.main" "$work/got.main" && { main=yes; main_ok=$((main_ok + 1)); }
   cmp -s "$work/want.tree" "$work/got.tree" && { tree=yes; tree_ok=$((tree_ok + 1)); }
   printf '%-32s %-10s %-5s %-5s %s\n' "$name" "$(kind_of "$name")" "$main" "$tree" \
-    "$(first_difference "$work/want.main" "$work/got.main")"
+    "$(first_difference "$work/want.main" "$work/got.main" "$(plies_before "$want")")"
 done
 echo "main line right: $main_ok of $total; whole tree right: $tree_ok of $total"

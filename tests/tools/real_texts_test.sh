@@ -39,7 +39,7 @@ for game in "$dir"/*.pgn; do
   "$pgn_extract" -s -o "$work/out.pgn" "$game" 2> "$work/err"
   [ ! -s "$work/err" ] || { fail "$name: not legal"; head -n 5 "$work/err"; }
   [ "$(grep -c '^\[Event ' "$work/out.pgn")" = 1 ] || fail "$name: not exactly one game"
-  grep -q '^1\.' "$work/out.pgn" || [[ "$name" == *.start.pgn ]] || fail "$name: no moves"
+  grep -q '^[0-9]*\.' "$work/out.pgn" || [[ "$name" == *.start.pgn ]] || fail "$name: no moves"
 done
 
 # Stand-in tools: each prints the author's game of the text it is given,
