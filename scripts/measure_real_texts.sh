@@ -63,7 +63,7 @@ kind_of() {  # name: the second column of its row in SOURCES.md
 }
 
 total=0 main_ok=0 tree_ok=0
-printf '%-32s %-10s %-5s %-5s %s\n' text kind main tree "first main-line difference"
+printf '%-40s %-10s %-5s %-5s %s\n' text kind main tree "first main-line difference"
 for text in "$dir"/*.txt; do
   name=$(basename "$text" .txt)
   want=$dir/$name.pgn
@@ -72,7 +72,7 @@ for text in "$dir"/*.txt; do
   [ -f "$dir/$name.start.pgn" ] && start=(--start "$dir/$name.start.pgn")
   total=$((total + 1))
   if ! "$tool" --policy add "${proposals[@]}" "${start[@]}" "$text" > "$work/got.pgn" 2> "$work/got.err"; then
-    printf '%-32s %-10s %-5s %-5s %s\n' "$name" "$(kind_of "$name")" no no "tool failed: $(head -c 60 "$work/got.err")"
+    printf '%-40s %-10s %-5s %-5s %s\n' "$name" "$(kind_of "$name")" no no "tool failed: $(head -c 60 "$work/got.err")"
     continue
   fi
   moves "$want" main > "$work/want.main"; moves "$work/got.pgn" main > "$work/got.main"
@@ -80,7 +80,7 @@ for text in "$dir"/*.txt; do
   main=no tree=no
   cmp -s "$work/want.main" "$work/got.main" && { main=yes; main_ok=$((main_ok + 1)); }
   cmp -s "$work/want.tree" "$work/got.tree" && { tree=yes; tree_ok=$((tree_ok + 1)); }
-  printf '%-32s %-10s %-5s %-5s %s\n' "$name" "$(kind_of "$name")" "$main" "$tree" \
+  printf '%-40s %-10s %-5s %-5s %s\n' "$name" "$(kind_of "$name")" "$main" "$tree" \
     "$(first_difference "$work/want.main" "$work/got.main" "$(plies_before "$want")")"
 done
 echo "main line right: $main_ok of $total; whole tree right: $tree_ok of $total"
