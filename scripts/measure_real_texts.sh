@@ -63,6 +63,7 @@ kind_of() {  # name: the second column of its row in SOURCES.md
 }
 
 total=0 main_ok=0 tree_ok=0
+declare -A kind_total kind_main kind_tree
 printf '%-40s %-10s %-5s %-5s %s\n' text kind main tree "first main-line difference"
 for text in "$dir"/*.txt; do
   name=$(basename "$text" .txt)
@@ -71,16 +72,25 @@ for text in "$dir"/*.txt; do
   start=()
   [ -f "$dir/$name.start.pgn" ] && start=(--start "$dir/$name.start.pgn")
   total=$((total + 1))
-  if ! "$tool" --policy add "${proposals[@]}" "${start[@]}" "$text" > "$work/got.pgn" 2> "$work/got.err"; then
-    printf '%-40s %-10s %-5s %-5s %s\n' "$name" "$(kind_of "$name")" no no "tool failed: $(head -c 60 "$work/got.err")"
+  kind=$(kind_of "$name")
+  kind_total[$kind]=$((${kind_total[$kind]:-0} + 1))
+  # A walk that hangs counts as failed rather than stopping the table.
+  if ! timeout 120 "$tool" --policy add "${proposals[@]}" "${start[@]}" "$text" > "$work/got.pgn" 2> "$work/got.err"; then
+    printf '%-40s %-10s %-5s %-5s %s\n' "$name" "$kind" no no "tool failed: $(head -c 60 "$work/got.err")"
     continue
   fi
   moves "$want" main > "$work/want.main"; moves "$work/got.pgn" main > "$work/got.main"
   moves "$want" tree > "$work/want.tree"; moves "$work/got.pgn" tree > "$work/got.tree"
   main=no tree=no
-  cmp -s "$work/want.main" "$work/got.main" && { main=yes; main_ok=$((main_ok + 1)); }
-  cmp -s "$work/want.tree" "$work/got.tree" && { tree=yes; tree_ok=$((tree_ok + 1)); }
-  printf '%-40s %-10s %-5s %-5s %s\n' "$name" "$(kind_of "$name")" "$main" "$tree" \
+  cmp -s "$work/want.main" "$work/got.main" &&
+    { main=yes; main_ok=$((main_ok + 1)); kind_main[$kind]=$((${kind_main[$kind]:-0} + 1)); }
+  cmp -s "$work/want.tree" "$work/got.tree" &&
+    { tree=yes; tree_ok=$((tree_ok + 1)); kind_tree[$kind]=$((${kind_tree[$kind]:-0} + 1)); }
+  printf '%-40s %-10s %-5s %-5s %s\n' "$name" "$kind" "$main" "$tree" \
     "$(first_difference "$work/want.main" "$work/got.main" "$(plies_before "$want")")"
+done
+for kind in $(printf '%s\n' "${!kind_total[@]}" | sort); do
+  printf '%-10s main line right: %d of %d; whole tree right: %d of %d\n' "$kind" \
+    "${kind_main[$kind]:-0}" "${kind_total[$kind]}" "${kind_tree[$kind]:-0}" "${kind_total[$kind]}"
 done
 echo "main line right: $main_ok of $total; whole tree right: $tree_ok of $total"

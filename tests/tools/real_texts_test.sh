@@ -60,6 +60,8 @@ totals="main line right: %d of $texts; whole tree right: %d of $texts"
 measure "$(stand_in same '')" || fail "measure failed"
 [ "$(rows_with yes yes)" = $texts ] || { fail "the author's own games not all right"; cat "$work/table"; }
 grep -qxF "$(printf "$totals" $texts $texts)" "$work/table" || fail "totals of the right games"
+kinds_found=$(awk '$2 == "main" && $1 != "main" && $5 == $7 + 0 && $11 == $13 { n += $13 } END { print n + 0 }' "$work/table")
+[ "$kinds_found" = $texts ] || { fail "totals by kind of the right games: $kinds_found"; grep 'right:' "$work/table"; }
 
 measure "$(stand_in no_side_lines -V)" || fail "measure failed"
 with_side_lines=$(grep -l '(' "$dir"/*.pgn | wc -l)
