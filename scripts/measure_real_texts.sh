@@ -27,14 +27,16 @@ pgn_extract=$(command -v pgn-extract || echo /usr/games/pgn-extract)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# The moves of a PGN game as tokens, one a line: "N." or "N..." and the move
-# joined, "(" and ")" kept; the main line alone with "main".
+# The moves of a PGN game as tokens, one a line, move numbers and results
+# dropped, "(" and ")" kept; the main line alone with "main". (pgn-extract
+# writes the Result tag's value for a game without moves, even with
+# --noresults.)
 moves() {  # file main|tree
   local drop_lines=()
   [ "$2" = main ] && drop_lines=(-V)
   "$pgn_extract" -s -C -N "${drop_lines[@]}" --noresults --notags "$1" 2> /dev/null |
     sed 's/[()]/ & /g' | tr -s ' \n' '\n\n' | awk '
-      /^[0-9]+\.+$/ { next }
+      /^[0-9]+\.+$/ || /^(1-0|0-1|1\/2-1\/2|\*)$/ { next }
       /^[0-9]+\.+./ { sub(/^[0-9]+\.+/, "") }
       NF { print }'
 }

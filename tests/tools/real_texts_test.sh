@@ -72,7 +72,14 @@ measure "$(stand_in two_plies --plylimit 2)" || fail "measure failed"
 [ "$(rows_with no no)" = $texts ] || { fail "games cut after two plies: not told wrong"; cat "$work/table"; }
 grep -q '^ru_book_panov_14 .* ply 3: want 2\. c4, got end$' "$work/table" ||
   { fail "first difference of a cut game"; grep ru_book_panov_14 "$work/table"; }
+grep -q '^en_forum_qsac_draw .* ply 11: want 6\. Bb5+, got end$' "$work/table" ||
+  { fail "first difference of a game set up at move 6, cut before its first move"; grep en_forum_qsac_draw "$work/table"; }
 grep -qxF "$(printf "$totals" 0 0)" "$work/table" || fail "totals of the wrong games"
+
+# pgn-extract counts the plies of a set-up game from its FEN's move number.
+measure "$(stand_in twelve_plies --plylimit 12)" || fail "measure failed"
+grep -q '^en_forum_qsac_draw .* ply 13: want 7\. Qh5, got end$' "$work/table" ||
+  { fail "first difference of a cut game set up at move 6"; grep en_forum_qsac_draw "$work/table"; }
 
 if [ $failures -gt 0 ]; then echo "$failures failures"; exit 1; fi
 echo "real texts: $texts texts, games legal, measure checked"
