@@ -75,6 +75,7 @@ for text in "$dir"/*.txt; do
   [ -f "$dir/$name.start.pgn" ] && start=(--start "$dir/$name.start.pgn")
   total=$((total + 1))
   kind=$(kind_of "$name")
+  kind=${kind:-?}
   kind_total[$kind]=$((${kind_total[$kind]:-0} + 1))
   # A walk that hangs counts as failed rather than stopping the table.
   if ! timeout 120 "$tool" --policy add "${proposals[@]}" "${start[@]}" "$text" > "$work/got.pgn" 2> "$work/got.err"; then
