@@ -196,6 +196,21 @@ TEST_F(InsertionTest, LostRunsTellWhereTheWalkIsBackInStep) {
   EXPECT_EQ(EntryText(walk_->GameText(), Moves()[size_t(lost.BackAt)]), "5. d4");
 }
 
+// A move the player passes over, though it had a place, still counts: the
+// move after it goes on. One that had no place takes its followers with it
+// (the table's SlipAtTheEnd).
+TEST_F(InsertionTest, APassedOverMoveStillCounts) {
+  LoadTree("1. e4 *");
+  ReadText("1.d4 d5");
+  walk_->Start();
+  EXPECT_EQ(walk_->SelectedChoice(), chNewBranch);
+  walk_->Perform(chSkip);
+  EXPECT_EQ(walk_->SelectedChoice(), chContinue);
+  walk_->Perform(walk_->SelectedChoice());
+  EXPECT_EQ(hostsim::SimGamePgn(), "1. e4 d5 *\n");
+  EXPECT_TRUE(walk_->LostRuns().empty());
+}
+
 // A proposal that the host would reject is never made while another choice
 // places the move where its number says; checking leaves the host as it stood.
 TEST_F(InsertionTest, ProposalIsAChoiceTheHostTakes) {

@@ -75,7 +75,7 @@ bool TInsertion::InsertCurrentMove() {
   if (const TClockTick* tick = clock_.Tick(size_t(current_))) {
     tie_ = hostPly - tick->Ply;
     tied_ = true;
-    tookMove_[size_t(current_)] = true;
+    hadPlace_[size_t(current_)] = true;
   }
   host_.AddAndEnter(entry.FromFile, entry.FromRank, entry.ToFile, entry.ToRank, promotion, entry.Nag);
   RecordPlace(before);

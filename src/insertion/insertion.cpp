@@ -16,7 +16,7 @@ TInsertion::TInsertion(const THostApi& api, TDecisionView& view, const TCommentP
       entries_(ReadGameText(gameText_)),
       structure_(proposals == TProposals::Brackets ? TTextStructure(gameText_, entries_) : TTextStructure()),
       clock_(proposals == TProposals::Brackets ? TTextClock(gameText_, entries_, structure_) : TTextClock()) {
-  if (clock_.Ticks()) tookMove_.resize(entries_.size());
+  if (clock_.Ticks()) hadPlace_.resize(entries_.size());
 }
 
 void TInsertion::Start() {

@@ -128,7 +128,9 @@ class TInsertion {
   // In bracket mode: the move numbers the text gives, and how they are tied
   // to the host's (the offset set by the last move placed).
   const TTextClock clock_;
-  std::vector<bool> tookMove_;
+  // The move went in, or had a place the player passed over: the moves after
+  // it may count on from it.
+  std::vector<bool> hadPlace_;
   int64_t tie_ = 0;
   bool tied_ = false;
   // The side line last opened by a move no bracket opened, while it lasts.
