@@ -120,21 +120,28 @@ TTextClock::TTextClock(const std::string& text, const thody& entries, const TTex
     if (tick.Previous >= 0 && OutsideGame(size_t(tick.Previous))) tick.Previous = -1;
     tick.Follows = !brackets || (structure.Step(i).Opens == 0 && structure.Step(i).Closes == 0);
     if (lostAt >= 0 && tick.Follows && !words) tick.Previous = CountLostMove(size_t(lostAt), lost, tick.Previous);
-    lostAt = -1;
-    const int64_t previousPly = tick.Previous < 0 ? 0 : ticks_[size_t(tick.Previous)].Ply;
-    tick.Numbered = IsNumbered(entry);
     tick.AfterWords = words;
-    if (tick.Numbered)
-      tick.Ply = WrittenPly(entry, previousPly);
-    else if (previousPly != 0)
-      tick.Ply = brackets && structure.Step(i).Opens > 0 ? previousPly : previousPly + 1;
-    else if (i == gameStart_)
-      tick.Ply = startPly;
+    TickMove(i, entry, brackets && structure.Step(i).Opens > 0, startPly);
+    lostAt = -1;
     lastMove = int32_t(i);
     words = false;
-    if (tick.Numbered) MendSlipBefore(i);
   }
   MarkWrittenAgain();
+}
+
+// The move's number as written, or counted on from the move before it (the
+// same for an alternative to it), or counted back from the first number.
+void TTextClock::TickMove(size_t at, const thod& entry, bool alternative, int64_t startPly) {
+  TClockTick& tick = ticks_[at];
+  const int64_t previousPly = tick.Previous < 0 ? 0 : ticks_[size_t(tick.Previous)].Ply;
+  tick.Numbered = IsNumbered(entry);
+  if (tick.Numbered)
+    tick.Ply = WrittenPly(entry, previousPly);
+  else if (previousPly != 0)
+    tick.Ply = alternative ? previousPly : previousPly + 1;
+  else if (at == gameStart_)
+    tick.Ply = startPly;
+  if (tick.Numbered) MendSlipBefore(at);
 }
 
 // The lost move takes a place on the clock, so the moves after it count on

@@ -66,6 +66,7 @@ class TTextClock {
   int64_t FindGameStart(const std::string& text, const thody& entries, const TTextStructure& structure);
   static bool ReadLostMove(const std::string& text, const thod& entry, TLostMove& lost);
   int32_t CountLostMove(size_t at, const TLostMove& lost, int32_t previous);
+  void TickMove(size_t at, const thod& entry, bool alternative, int64_t startPly);
   void MendSlipBefore(size_t entry);
   void MarkWrittenAgain();
 
