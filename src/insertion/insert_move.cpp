@@ -27,8 +27,7 @@ bool TInsertion::ResolveAlternative(thod& entry, uint8_t side, uint8_t& promotio
   return false;
 }
 
-bool TInsertion::ResolveEntry(thod& entry, uint8_t& promotion) const {
-  const uint8_t side = host_.SideToMove();
+bool TInsertion::ResolveEntry(thod& entry, uint8_t side, uint8_t& promotion) const {
   uint8_t piece = entry.Piece;
   promotion = entry.Promotion;
   RecolourToSide(piece, entry, side);
@@ -40,7 +39,8 @@ bool TInsertion::ResolveEntry(thod& entry, uint8_t& promotion) const {
 bool TInsertion::HostAccepts(int64_t hostPly) const {
   if (!host_.CanInsertMoves()) return false;
   TCheckedMove checked{current_, host_.Place(), hostPly, entries_[size_t(current_)], 0};
-  if (!ResolveEntry(checked.Completed, checked.Promotion)) return false;
+  const uint8_t side = hostPly % 2 ? sdBlack : sdWhite;
+  if (!ResolveEntry(checked.Completed, side, checked.Promotion)) return false;
   checked_ = checked;
   return true;
 }
@@ -54,7 +54,7 @@ bool TInsertion::CompleteCurrentMove(const THostPlace& here, uint8_t& promotion,
     return true;
   }
   hostPly = clock_.Ticks() ? HostPly() : 0;
-  return ResolveEntry(CurrentEntry(), promotion);
+  return ResolveEntry(CurrentEntry(), host_.SideToMove(), promotion);
 }
 
 bool TInsertion::InsertCurrentMove() {

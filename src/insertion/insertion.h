@@ -96,7 +96,7 @@ class TInsertion {
 
   bool ResolveAsWritten(thod& entry, uint8_t piece, uint8_t& promotion) const;
   bool ResolveAlternative(thod& entry, uint8_t side, uint8_t& promotion) const;
-  bool ResolveEntry(thod& entry, uint8_t& promotion) const;
+  bool ResolveEntry(thod& entry, uint8_t side, uint8_t& promotion) const;
   bool HostAccepts(int64_t hostPly) const;
   bool CompleteCurrentMove(const THostPlace& here, uint8_t& promotion, int64_t& hostPly);
 
