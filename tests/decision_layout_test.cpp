@@ -1,9 +1,13 @@
 // Where the decision window's parts lie, which row the mouse is on, how the
-// selection steps, how the frame drag resizes, and how rows are coloured.
+// selection steps, how the frame drag resizes, how rows are coloured, and
+// what they say.
 
-#include "insertion/decision_layout.h"
+#include "decisionwnd/choice_captions.h"
+#include "decisionwnd/decision_layout.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace {
 
@@ -137,6 +141,15 @@ TEST(DecisionLayout, RowColoursPutTheHighlightAboveTheGrey) {
     EXPECT_EQ(colours.Fill, c.Fill) << c.Selected << c.Enabled;
     EXPECT_EQ(colours.Text, c.Text) << c.Selected << c.Enabled;
   }
+}
+
+TEST(ChoiceCaptionsTest, SixCaptionsInStripOrder) {
+  EXPECT_EQ(std::u16string(ChoiceCaptions[chContinue]), u"Продолжить партию");
+  EXPECT_EQ(std::u16string(ChoiceCaptions[chNewBranch]), u"Новая ветка");
+  EXPECT_EQ(std::u16string(ChoiceCaptions[chExitAndContinue]), u"Продолжить, выйдя из ветки");
+  EXPECT_EQ(std::u16string(ChoiceCaptions[chExitAndBranch]), u"Выйти из ветки и начать новую");
+  EXPECT_EQ(std::u16string(ChoiceCaptions[chComment]), u"Комментарий");
+  EXPECT_EQ(std::u16string(ChoiceCaptions[chSkip]), u"Пропустить");
 }
 
 }  // namespace

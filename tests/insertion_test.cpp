@@ -478,13 +478,4 @@ TEST_F(InsertionTest, HostWithoutAddMoveRejectsBeforeAsking) {
   EXPECT_EQ(hostsim::SimGamePgn(), "*\n");
 }
 
-TEST(ChoiceCaptionsTest, SixCaptionsInStripOrder) {
-  EXPECT_EQ(std::u16string(ChoiceCaptions[chContinue]), u"Продолжить партию");
-  EXPECT_EQ(std::u16string(ChoiceCaptions[chNewBranch]), u"Новая ветка");
-  EXPECT_EQ(std::u16string(ChoiceCaptions[chExitAndContinue]), u"Продолжить, выйдя из ветки");
-  EXPECT_EQ(std::u16string(ChoiceCaptions[chExitAndBranch]), u"Выйти из ветки и начать новую");
-  EXPECT_EQ(std::u16string(ChoiceCaptions[chComment]), u"Комментарий");
-  EXPECT_EQ(std::u16string(ChoiceCaptions[chSkip]), u"Пропустить");
-}
-
 }  // namespace

@@ -3,7 +3,7 @@
 
 #include <windowsx.h>
 
-#include "insertion/decision_state_win.h"
+#include "decisionwnd/decision_state_win.h"
 #include "plugcommon/picture_button_win.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "insertion/decision_layout.h"
+#include "decisionwnd/decision_layout.h"
 
 #include <algorithm>
 

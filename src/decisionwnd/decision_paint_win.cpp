@@ -3,8 +3,9 @@
 
 #include <string>
 
+#include "decisionwnd/choice_captions.h"
+#include "decisionwnd/decision_state_win.h"
 #include "host/host_call_guard.h"
-#include "insertion/decision_state_win.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 
 #include "host/counted_ref.h"
 #include "host/host_values.h"
-#include "insertion/decision_layout.h"
-#include "insertion/decision_window_win.h"
+#include "decisionwnd/decision_layout.h"
+#include "decisionwnd/decision_window_win.h"
 #include "insertion/insertion.h"
 #include "plugcommon/host_window_win.h"
 

@@ -1,13 +1,14 @@
 // The decision window's life: opening, building its contents, laying them
 // out, the view the walk shows itself in, and the routing of its messages.
 
-#include "insertion/decision_window_win.h"
+#include "decisionwnd/decision_window_win.h"
 
 #include <memory>
 #include <utility>
 
+#include "decisionwnd/choice_captions.h"
+#include "decisionwnd/decision_state_win.h"
 #include "host/host_call_guard.h"
-#include "insertion/decision_state_win.h"
 #include "plugcommon/picture_button_win.h"
 #include "settings/picture_win.h"
 #include "settingswnd/settings_window_win.h"
