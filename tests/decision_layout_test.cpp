@@ -41,6 +41,32 @@ TEST(DecisionLayout, PartsFollowTheWindowSize) {
   }
 }
 
+TEST(DecisionLayout, TheFrameLineRunsJustOutsideTheView) {
+  const TDecisionLayout layout(400, 400, Frame, Row);
+  EXPECT_EQ(layout.TextFrame(), (TBox{6, 24, 388, layout.StripTop() - 24}));
+  const TBox line = layout.TextFrame(), view = layout.TextView();
+  EXPECT_EQ(view, (TBox{line.Left + 1, line.Top + 1, line.Width - 2, line.Height - 2}));
+}
+
+// Painting and the mouse agree: each row's band, with its separator below it,
+// is exactly the band RowAt gives that row for.
+TEST(DecisionLayout, RowBandsTileTheStripAsRowAtSeesIt) {
+  for (int32_t rowHeight : {Row, 20, 16}) {
+    const TDecisionLayout layout(400, 400, Frame, rowHeight);
+    for (int32_t choice = 0; choice < ChoiceCount; ++choice) {
+      const TBox band = layout.Row(choice);
+      EXPECT_EQ(band.Left, Frame.Side);
+      EXPECT_EQ(band.Left + band.Width, layout.RowsRight());
+      EXPECT_EQ(band.Height, rowHeight - 1);
+      EXPECT_EQ(layout.RowAt(band.Top), choice) << "row height " << rowHeight;
+      EXPECT_EQ(layout.RowAt(band.Top + band.Height), choice) << "separator, row height " << rowHeight;
+      EXPECT_NE(layout.RowAt(band.Top - 1), choice) << "row height " << rowHeight;
+    }
+    const TBox last = layout.Row(ChoiceCount - 1);
+    EXPECT_EQ(last.Top + last.Height, 400 - Frame.Bottom - 1);
+  }
+}
+
 TEST(DecisionLayout, RowAtCountsOnlyTheBandsOfTheStrip) {
   const TDecisionLayout layout(400, 400, Frame, Row);
   const int32_t y0 = layout.StripTop();

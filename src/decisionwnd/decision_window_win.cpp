@@ -6,19 +6,18 @@
 #include <memory>
 #include <utility>
 
-#include "decisionwnd/choice_captions.h"
 #include "decisionwnd/decision_state_win.h"
 #include "host/host_call_guard.h"
+#include "host/host_constants.h"
 #include "plugcommon/picture_button_win.h"
 #include "settings/picture_win.h"
 #include "settingswnd/settings_window_win.h"
 
 namespace {
 
-// One window at a time. A closed window's state lives on until the next
-// window opens: the walk that closed it may still be on the stack.
-std::unique_ptr<TDecisionWindow> Open;
-std::unique_ptr<TDecisionWindow> Closed;
+// One window open at a time; a closed one's state may still be in use by the
+// handling that closed it.
+TWindowRegistry DecisionWindows;
 
 HINSTANCE PluginInstance() {
   HMODULE module = nullptr;
@@ -28,7 +27,8 @@ HINSTANCE PluginInstance() {
 }
 
 LRESULT RouteViewMessage(HWND view, UINT message, WPARAM wParam, LPARAM lParam) {
-  TDecisionWindow* state = DecisionWindowOf(GetParent(view));
+  const TDecisionDispatch dispatch(GetParent(view));
+  TDecisionWindow* state = dispatch.State();
   if (!state || !state->TextViewProc) return DefWindowProcW(view, message, wParam, lParam);
   // The player reads and selects here but never types.
   if (message == WM_KEYDOWN) {
@@ -48,8 +48,7 @@ void MeasureRowHeight(TDecisionWindow& state) {
   {
     // Measured in the font the rows are painted in, so painting and hit-testing agree.
     const THostUiFontSelected font(dc, state.Api());
-    const std::u16string caption = ChoiceCaptions[chContinue];
-    GetTextExtentPoint32W(dc, reinterpret_cast<const wchar_t*>(caption.c_str()), int(caption.size()), &size);
+    size = MeasureCaption(dc, chContinue);
   }
   ReleaseDC(state.Window, dc);
   state.RowHeight = RowHeightFor(size.cy);
@@ -99,17 +98,23 @@ void LayoutDecisionWindow(TDecisionWindow& state, int32_t width, int32_t height)
     MoveWindow(state.OptionsButton.Wnd, button.Left, button.Top, button.Width, button.Height, TRUE);
 }
 
-void Forget(HWND window) {
-  if (!Open || Open->Window != window) return;
-  if (Open->TextFont) DeleteObject(Open->TextFont);
-  Open->TextFont = nullptr;
-  Closed = std::move(Open);
+// Through the host; a host that keeps the window anyway keeps it without its state.
+void CloseOpenWindows() {
+  for (HWND window : DecisionWindows.Windows()) {
+    const TDecisionDispatch dispatch(window);
+    dispatch.State()->Close();
+    DecisionWindows.Destroyed(window);
+  }
 }
 
 }  // namespace
 
 TDecisionWindow::TDecisionWindow(const TDecisionContext& context, std::string gameText)
     : Context(context), Walk(*context.Api, *this, *context.Policy, std::move(gameText)) {}
+
+TDecisionWindow::~TDecisionWindow() {
+  if (TextFont) DeleteObject(TextFont);
+}
 
 TDecisionLayout TDecisionWindow::Layout() const {
   return TDecisionLayout(Place().Width, Place().Height, ReadFrameMetrics(Api()), RowHeight);
@@ -143,35 +148,32 @@ void TDecisionWindow::Close() {
   if (Api().HostCloseWindow) Api().HostCloseWindow(Window);
 }
 
-TDecisionWindow* DecisionWindowOf(HWND window) {
-  if (!Open || !window) return nullptr;
-  // Messages sent while the host creates the window come before its handle is known.
-  if (!Open->Window) Open->Window = window;
-  return Open->Window == window ? Open.get() : nullptr;
-}
+TDecisionDispatch::TDecisionDispatch(HWND window) : dispatch_(DecisionWindows, window) {}
 
 void OpenDecisionWindow(const TDecisionContext& context, std::string gameText) {
-  if (Open) Open->Close();
-  Forget(Open ? Open->Window : nullptr);
-  Closed.reset();
-  Open = std::make_unique<TDecisionWindow>(context, std::move(gameText));
+  CloseOpenWindows();
+  DecisionWindows.Await(std::make_unique<TDecisionWindow>(context, std::move(gameText)));
   const TWindowPlace& place = *context.Place;
   HWND window = context.Api->HostCreateWindow(L"Копирование партии", place.Left, place.Top, place.Width,
-                                              place.Height, context.MainWindow, 0, 1, 0, DecisionWndProc,
+                                              place.Height, context.MainWindow, NonModalWindow.First,
+                                              NonModalWindow.Second, NonModalWindow.Third, DecisionWndProc,
                                               DecisionPaint);
-  if (Open && !Open->Window) Open->Window = window;
+  DecisionWindows.BindAwaited(window);
 }
 
 void CloseDecisionWindows() {
-  if (Open) Open->Close();
-  Forget(Open ? Open->Window : nullptr);
-  Open.reset();
-  Closed.reset();
+  CloseOpenWindows();
+  DecisionWindows.Clear();
 }
 
 void HOSTCALL ShowDecisionSettings() {
   GuardHostCall([] {
-    if (Open) ShowSettingsWindow(Open->Api(), Open->Window, *Open->Context.Policy);
+    for (HWND window : DecisionWindows.Windows()) {
+      const TDecisionDispatch dispatch(window);
+      if (TDecisionWindow* state = dispatch.State())
+        ShowSettingsWindow(state->Api(), window, *state->Context.Policy);
+      return;
+    }
   });
 }
 
@@ -210,7 +212,7 @@ LRESULT RouteMessage(TDecisionWindow* state, HWND window, UINT message, WPARAM w
       return state->Default(message, wParam, lParam);
     case WM_NCDESTROY: {
       const LRESULT result = state->Default(message, wParam, lParam);
-      Forget(window);
+      DecisionWindows.Destroyed(window);
       return result;
     }
     default: return state->Default(message, wParam, lParam);
@@ -220,5 +222,8 @@ LRESULT RouteMessage(TDecisionWindow* state, HWND window, UINT message, WPARAM w
 }  // namespace
 
 LRESULT CALLBACK DecisionWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  return GuardHostCall(LRESULT(0), [&] { return RouteMessage(DecisionWindowOf(window), window, message, wParam, lParam); });
+  return GuardHostCall(LRESULT(0), [&] {
+    const TDecisionDispatch dispatch(window);
+    return RouteMessage(dispatch.State(), window, message, wParam, lParam);
+  });
 }
