@@ -10,6 +10,7 @@
 #include "host/host_call_guard.h"
 #include "host/host_constants.h"
 #include "plugcommon/picture_button_win.h"
+#include "reader/text_decode.h"
 #include "settings/picture_win.h"
 #include "settingswnd/settings_window_win.h"
 
@@ -35,7 +36,7 @@ LRESULT RouteViewMessage(HWND view, UINT message, WPARAM wParam, LPARAM lParam) 
     DecisionKeyDown(*state, wParam);
     return 0;
   }
-  return CallWindowProcA(state->TextViewProc, view, message, wParam, lParam);
+  return CallWindowProcW(state->TextViewProc, view, message, wParam, lParam);
 }
 
 LRESULT CALLBACK GameTextViewProc(HWND view, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -62,14 +63,17 @@ void CreateTextView(TDecisionWindow& state) {
                                    PluginInstance(), nullptr);
   if (!state.TextView) return;
   state.TextFont = CreateHostUiFont(state.Api());
-  SendMessageA(state.TextView, WM_SETFONT, reinterpret_cast<WPARAM>(state.TextFont), 0);
-  SendMessageA(state.TextView, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELONG(5, 5));
+  SendMessageW(state.TextView, WM_SETFONT, reinterpret_cast<WPARAM>(state.TextFont), 0);
+  SendMessageW(state.TextView, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELONG(5, 5));
   // The scroll bar narrows the view: shown after the text, it would have the
   // control wrap the whole text a second time (as long again as the first).
   ShowScrollBar(state.TextView, SB_VERT, TRUE);
-  SendMessageA(state.TextView, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(state.Walk.GameText().c_str()));
+  // Wide, so the text reads the same whatever the system's code page; one
+  // unit per byte keeps the walk's offsets valid for selecting.
+  const std::u16string text = Cp1251ToUtf16(state.Walk.GameText());
+  SendMessageW(state.TextView, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
   state.TextViewProc = reinterpret_cast<WNDPROC>(
-      SetWindowLongPtrA(state.TextView, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(GameTextViewProc)));
+      SetWindowLongPtrW(state.TextView, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(GameTextViewProc)));
 }
 
 void CreateOptionsButton(TDecisionWindow& state) {
@@ -132,8 +136,8 @@ void TDecisionWindow::RememberPlace() {
 
 void TDecisionWindow::SelectText(int32_t start, int32_t end) {
   if (!TextView) return;
-  SendMessageA(TextView, EM_SETSEL, WPARAM(start), LPARAM(end));
-  SendMessageA(TextView, EM_SCROLLCARET, 0, 0);
+  SendMessageW(TextView, EM_SETSEL, WPARAM(start), LPARAM(end));
+  SendMessageW(TextView, EM_SCROLLCARET, 0, 0);
 }
 
 void TDecisionWindow::RepaintChoices() {
