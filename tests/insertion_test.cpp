@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "hostsim/core/fen.h"
 #include "insertion/recolour.h"
 #include "insertion_fixture.h"
 
@@ -119,6 +120,79 @@ INSTANTIATE_TEST_SUITE_P(
                     "O-O-O", chContinue, Opening.substr(0, Opening.find(" 7.")) + " 7. d3 O-O-O *"},
         TChoiceCase{"CastlingWithWhiteToMove", "1. e4 e5 2. Nf3 Nf6 3. Bc4 Bc5 *", {}, "O-O", chContinue,
                     "1. e4 e5 2. Nf3 Nf6 3. Bc4 Bc5 4. O-O *"}),
+    CaseName);
+
+// --- Promotions ------------------------------------------------------------
+
+// White's b-pawn reaches b7 and Black's a-pawn a3; both promote by taking a
+// rook in the corner.
+const std::string WhiteToPromote = "1. a4 b5 2. axb5 a5 3. b6 a4 4. b7 a3 *";
+const std::string BlackToPromote = "1. a4 b5 2. axb5 a5 3. b6 a4 4. b7 a3 5. bxa8=Q axb2 6. Qxb8 *";
+
+struct TPromotionCase {
+  const char* Name;
+  bool White;
+  const char* Entry;    // Windows-1251
+  const char* Written;  // the promotion as the host's PGN writes it
+  char Piece;           // on the promotion square afterwards, as FEN writes it
+};
+
+class PromotionTest : public InsertionTest, public testing::WithParamInterface<TPromotionCase> {};
+
+// The square of the corner the pawn took, read off the host's board.
+char PieceOnCorner(bool white) {
+  const std::string fen = hostsim::ToFen(hostsim::SimGame().CurrentBoard());
+  return white ? fen.front() : fen[fen.rfind('/') + 1];
+}
+
+TEST_P(PromotionTest, AcceptedIntoTheTreeAsThePieceWritten) {
+  const TPromotionCase& c = GetParam();
+  const std::string tree = c.White ? WhiteToPromote : BlackToPromote;
+  LoadTree(tree);
+  ReadText(c.Entry);
+  walk_->Start();
+  walk_->Perform(chContinue);
+  EXPECT_EQ(view_.Beeps, 0);
+  const std::string move = c.White ? " 5. bxa8" : " bxa1";
+  EXPECT_EQ(hostsim::SimGamePgn(), tree.substr(0, tree.size() - 2) + move + c.Written + " *\n");
+  EXPECT_EQ(PieceOnCorner(c.White), c.Piece);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WrittenForms, PromotionTest,
+    testing::Values(
+        TPromotionCase{"WhiteEqualsQ", true, "5. bxa8=Q", "=Q", 'Q'},
+        TPromotionCase{"WhiteQ", true, "5. bxa8Q", "=Q", 'Q'},
+        TPromotionCase{"WhiteBracketQ", true, "5. bxa8(Q)", "=Q", 'Q'},
+        TPromotionCase{"WhiteLowerQ", true, "5. bxa8=q", "=Q", 'Q'},
+        TPromotionCase{"WhiteEqualsRussianQueen", true, "5. bxa8=\xD4", "=Q", 'Q'},
+        TPromotionCase{"WhiteRussianQueen", true, "5. bxa8\xD4", "=Q", 'Q'},
+        TPromotionCase{"WhiteBracketRussianQueen", true, "5. bxa8(\xD4)", "=Q", 'Q'},
+        TPromotionCase{"WhiteFigurineQueen", true, "5. bxa8=\xA3", "=Q", 'Q'},
+        // Typed on a Russian keyboard: a Cyrillic "х" and "а" where the Latin ones belong.
+        TPromotionCase{"WhiteCyrillicLayout", true, "5. b\xF5\xE0" "8=\xD4", "=Q", 'Q'},
+        TPromotionCase{"WhiteCyrillicLayoutBracket", true, "5. b\xF5\xE0" "8(\xD4)", "=Q", 'Q'},
+        TPromotionCase{"WhiteWithoutNumber", true, "bxa8=Q", "=Q", 'Q'},
+        TPromotionCase{"WhiteKnight", true, "5. bxa8=N", "=N", 'N'},
+        TPromotionCase{"WhiteRussianKnight", true, "5. bxa8\xCA", "=N", 'N'},
+        TPromotionCase{"WhiteRook", true, "5. bxa8=R", "=R", 'R'},
+        TPromotionCase{"WhiteRussianBishop", true, "5. bxa8=\xD1", "=B", 'B'},
+        TPromotionCase{"BlackEqualsQ", false, "6... bxa1=Q", "=Q", 'q'},
+        TPromotionCase{"BlackQ", false, "6... bxa1Q", "=Q", 'q'},
+        TPromotionCase{"BlackBracketQ", false, "6... bxa1(Q)", "=Q", 'q'},
+        TPromotionCase{"BlackEqualsRussianQueen", false, "6... bxa1=\xD4", "=Q", 'q'},
+        TPromotionCase{"BlackRussianQueen", false, "6... bxa1\xD4", "=Q", 'q'},
+        TPromotionCase{"BlackBracketRussianQueen", false, "6... bxa1(\xD4)", "=Q", 'q'},
+        TPromotionCase{"BlackFigurineQueen", false, "6... bxa1\xA3", "=Q", 'q'},
+        TPromotionCase{"BlackCyrillicLayout", false, "6... b\xF5\xE0" "1=\xD4", "=Q", 'q'},
+        TPromotionCase{"BlackCyrillicLayoutBracket", false, "6... b\xF5\xE0" "1(\xD4)", "=Q", 'q'},
+        // The rank settles the side: the reader gives Black's codes, the walk keeps them.
+        TPromotionCase{"BlackWithoutNumber", false, "bxa1=Q", "=Q", 'q'},
+        // A number that says White: the walk recolours both codes for the side to move.
+        TPromotionCase{"BlackUnderAWhiteNumber", false, "6. bxa1=Q", "=Q", 'q'},
+        TPromotionCase{"BlackKnight", false, "6... bxa1=N", "=N", 'n'},
+        TPromotionCase{"BlackRussianKnight", false, "6... bxa1\xCA", "=N", 'n'},
+        TPromotionCase{"BlackRussianRook", false, "6... bxa1=\xCB", "=R", 'r'}),
     CaseName);
 
 TEST_F(InsertionTest, CastlingWithoutNumberGoesToTheHostAsBlackKingE8G8) {
