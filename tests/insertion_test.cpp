@@ -267,23 +267,33 @@ struct TRejectCase {
 
 class RejectTest : public InsertionTest, public testing::WithParamInterface<TRejectCase> {};
 
+// Also with a host that writes its guesses into the move on rejecting it: the
+// entry keeps what the text said.
 TEST_P(RejectTest, PutsEverythingBackAndBeepsOnce) {
   const TRejectCase& c = GetParam();
-  LoadTree(c.Tree, c.Where);
-  ReadText(std::string(c.Entry) + " 13. d3");
-  walk_->Start();
-  walk_->SelectChoice(c.Choice);
-  const TSnapshot before = Snapshot();
-  const int repaints = view_.Repaints;
-  const int refreshes = hostsim::RefreshLog().Calls;
-  walk_->Perform(c.Choice);
-  EXPECT_EQ(Snapshot(), before);
-  EXPECT_EQ(walk_->CurrentIndex(), 0);
-  EXPECT_EQ(walk_->SelectedChoice(), c.Choice);
-  EXPECT_EQ(view_.Beeps, 1);
-  EXPECT_EQ(view_.Repaints, repaints);
-  EXPECT_EQ(hostsim::RefreshLog().Calls, refreshes);
-  EXPECT_EQ(view_.Closes, 0);
+  for (bool rude : {false, true}) {
+    SCOPED_TRACE(rude ? "a host that writes on rejection" : "a polite host");
+    Bind(CoreLookup, {rude, false});
+    LoadTree(c.Tree, c.Where);
+    ReadText(std::string(c.Entry) + " 13. d3");
+    const thod asRead = Moves()[0];
+    walk_->Start();
+    walk_->SelectChoice(c.Choice);
+    const TSnapshot before = Snapshot();
+    const int repaints = view_.Repaints;
+    const int refreshes = hostsim::RefreshLog().Calls;
+    walk_->Perform(c.Choice);
+    EXPECT_EQ(Snapshot(), before);
+    EXPECT_EQ(walk_->CurrentIndex(), 0);
+    EXPECT_EQ(walk_->SelectedChoice(), c.Choice);
+    EXPECT_EQ(view_.Beeps, 1);
+    EXPECT_EQ(view_.Repaints, repaints);
+    EXPECT_EQ(hostsim::RefreshLog().Calls, refreshes);
+    EXPECT_EQ(view_.Closes, 0);
+    EXPECT_EQ(Moves()[0].FromFile, asRead.FromFile);
+    EXPECT_EQ(Moves()[0].FromRank, asRead.FromRank);
+    EXPECT_EQ(Moves()[0].Promotion, asRead.Promotion);
+  }
 }
 
 const std::string TwoSideLines = Opening + " 12. Nf3 (12. d4) (12. Bc4 Nf6 13. d3) *";
@@ -333,25 +343,31 @@ class CyrillicCTest : public InsertionTest, public testing::WithParamInterface<T
 
 // «схd4» typed with the Cyrillic layout: c3xd4 or, when the host rejects the
 // pawn, a bishop capture. «Схd4» is the bishop alone.
+// The bishop's reading starts from what the text said, also after a host
+// that wrote its guesses into the move on rejecting the pawn's.
 TEST_P(CyrillicCTest, PawnFirstThenTheBishopReading) {
   const TReadingCase& c = GetParam();
-  LoadTree(c.Tree);
-  ReadText(c.Text);
-  ASSERT_EQ(Moves().size(), 1u);
-  ASSERT_EQ(Moves()[0].Kind, rkMove);
-  const thod asRead = Moves()[0];
-  const TSnapshot before = Snapshot();
-  walk_->Start();
-  walk_->Perform(chContinue);
-  if (c.Pgn.empty()) {
-    EXPECT_EQ(Snapshot(), before);
-    EXPECT_EQ(view_.Beeps, 1);
-    EXPECT_EQ(walk_->CurrentIndex(), 0);
-    EXPECT_EQ(Moves()[0].FromFile, asRead.FromFile);
-    EXPECT_EQ(Moves()[0].FromRank, asRead.FromRank);
-  } else {
-    EXPECT_EQ(hostsim::SimGamePgn(), c.Pgn + "\n");
-    EXPECT_EQ(view_.Beeps, 0);
+  for (bool rude : {false, true}) {
+    SCOPED_TRACE(rude ? "a host that writes on rejection" : "a polite host");
+    Bind(CoreLookup, {rude, false});
+    LoadTree(c.Tree);
+    ReadText(c.Text);
+    ASSERT_EQ(Moves().size(), 1u);
+    ASSERT_EQ(Moves()[0].Kind, rkMove);
+    const thod asRead = Moves()[0];
+    const TSnapshot before = Snapshot();
+    walk_->Start();
+    walk_->Perform(chContinue);
+    if (c.Pgn.empty()) {
+      EXPECT_EQ(Snapshot(), before);
+      EXPECT_EQ(view_.Beeps, 1);
+      EXPECT_EQ(walk_->CurrentIndex(), 0);
+      EXPECT_EQ(Moves()[0].FromFile, asRead.FromFile);
+      EXPECT_EQ(Moves()[0].FromRank, asRead.FromRank);
+    } else {
+      EXPECT_EQ(hostsim::SimGamePgn(), c.Pgn + "\n");
+      EXPECT_EQ(view_.Beeps, 0);
+    }
   }
 }
 
@@ -503,6 +519,26 @@ TEST_F(InsertionTest, RebuildsSideLinesWrittenAsPgnWritesThem) {
 }
 
 // --- Lists and hosts that offer nothing ------------------------------------
+
+// A host whose steps back and jumps do not move cannot be climbed out of a
+// side line: leaving the nested line for 13.d3, the walk gives up climbing
+// instead of trying for ever, and goes on.
+TEST_F(InsertionTest, AHostWhoseNavigationStaysDoesNotHoldTheWalkForEver) {
+  ReadText(Opening + " 12. Nf3 (12. Bc4 Nf6 (12... d5 13. exd5 Nd4) 13. d3) 12... Nf6 *");
+  walk_->Start();
+  const auto currentText = [&] {
+    const thod& entry = Moves()[size_t(walk_->CurrentIndex())];
+    return walk_->GameText().substr(size_t(entry.StartPos - 1), size_t(entry.EndPos - entry.StartPos));
+  };
+  while (!walk_->Finished() && currentText().rfind("13. d3", 0) != 0) walk_->Perform(walk_->SelectedChoice());
+  ASSERT_FALSE(walk_->Finished());
+  ASSERT_EQ(walk_->SelectedChoice(), chExitAndContinue);
+  const int32_t d3 = walk_->CurrentIndex();
+  hostsim::SetHostManners({false, true});
+  walk_->Perform(chExitAndContinue);
+  EXPECT_GT(walk_->CurrentIndex(), d3);
+  EXPECT_NE(hostsim::SimGamePgn().find("(12. Bc4 Nf6 (12... d5 13. exd5 Nd4"), std::string::npos);
+}
 
 TEST_F(InsertionTest, EmptyListClosesAtOnceAndReadsNothing) {
   LoadTree(MainAfterWhite12);
