@@ -219,6 +219,8 @@ TEST(San, WrittenMovesReadBackEverywhereInAGame) {
   }
 }
 
+namespace {
+
 // Finding a move by its description and writing it look only at a few
 // candidates; along random games they must agree with the whole move list.
 void CheckAgainstTheMoveList(const Position& p) {
@@ -252,6 +254,8 @@ void CheckAgainstTheMoveList(const Position& p) {
     EXPECT_EQ(mark ? san.back() : 0, mark) << ToFen(p) << " " << san;
   }
 }
+
+}  // namespace
 
 TEST(San, FindsAndWritesMovesAsTheWholeMoveListWouldAlongRandomGames) {
   std::mt19937 rng(7);
