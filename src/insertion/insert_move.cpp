@@ -79,7 +79,7 @@ bool TInsertion::InsertCurrentMove() {
   }
   host_.AddAndEnter(entry.FromFile, entry.FromRank, entry.ToFile, entry.ToRank, promotion, entry.Nag);
   RecordPlace(before);
-  host_.RefreshViews(1, 1, 1);
+  host_.RefreshViews(RefreshAfterMove);
   return true;
 }
 
