@@ -23,20 +23,27 @@ struct TProposalCase {
   const char* Entry;
   int8_t Proposal;
   const char* Enabled;
+  // The proposal where the text's numbers are checked against the places
+  // each choice leads to; -1: the same.
+  int8_t ByClock = -1;
 };
 
 class ProposalTest : public InsertionTest, public testing::WithParamInterface<TProposalCase> {};
 
 TEST_P(ProposalTest, ProposesAndLeavesTheHostWhereItStood) {
   const TProposalCase& c = GetParam();
-  LoadTree(c.Tree, c.Where);
-  ReadText(c.Entry);
-  ASSERT_EQ(Moves().size(), 1u);
-  const TSnapshot before = Snapshot();
-  walk_->Start();
-  EXPECT_EQ(walk_->SelectedChoice(), c.Proposal);
-  EXPECT_EQ(Enabled(*walk_), c.Enabled);
-  EXPECT_EQ(Snapshot(), before);
+  for (const TProposals proposals : {TProposals::Numbers, TProposals::Brackets}) {
+    Bind(CoreLookup);
+    LoadTree(c.Tree, c.Where);
+    ReadText(c.Entry, proposals);
+    ASSERT_EQ(Moves().size(), 1u);
+    const TSnapshot before = Snapshot();
+    walk_->Start();
+    const bool byClock = proposals == TProposals::Brackets && c.ByClock >= 0;
+    EXPECT_EQ(walk_->SelectedChoice(), byClock ? c.ByClock : c.Proposal) << int(proposals);
+    EXPECT_EQ(Enabled(*walk_), c.Enabled);
+    EXPECT_EQ(Snapshot(), before);
+  }
 }
 
 const std::string MainAfterWhite12 = Opening + " 12. Nf3 *";
@@ -57,9 +64,12 @@ INSTANTIATE_TEST_SUITE_P(
                       "111111"},
         TProposalCase{"ParentLineContinues", SideLineBc4, InBc4After13d3, "12... Nf6", chExitAndContinue,
                       "111111"},
-        TProposalCase{"ReplyToSideLinesFirstMove", SideLineBc4, RightAfterBc4, "12... Nf6", chContinue, "111111"},
+        // The side line goes on past 12... Nf6: its end is 13... and "Новая ветка" here
+        // leaves it, so the clock finds 12... in the line left and 12. beside the side line.
+        TProposalCase{"ReplyToSideLinesFirstMove", SideLineBc4, RightAfterBc4, "12... Nf6", chContinue, "111111",
+                      chNewBranch},
         TProposalCase{"AlternativeRightAfterFirstMove", SideLineBc4, RightAfterBc4, "12. d4", chNewBranch,
-                      "111111"},
+                      "111111", chExitAndBranch},
         // Naming a disabled choice: nothing stands before the start of the game.
         TProposalCase{"StatedSideDiffersAtStart", "*", {}, "e1=Q", chNewBranch, "100011"},
         TProposalCase{"LargestMoveNumber", MainAfterWhite12, {}, "2147483647... Nf6", chContinue, "110011"},
@@ -461,7 +471,10 @@ TEST_F(InsertionTest, CommentsOutliveARejectedMove) {
   policy_ = cpAdd;
   ReadText("1. e4 {a} Kh5 {b}");
   walk_->Start();
-  EXPECT_EQ(walk_->RunToEnd(), std::vector<int32_t>{2});
+  const auto insistOnMoves = [](const TInsertion& w) {
+    return w.Entries()[size_t(w.CurrentIndex())].Kind == rkMove ? int32_t(chContinue) : w.SelectedChoice();
+  };
+  EXPECT_EQ(walk_->RunToEnd(insistOnMoves), std::vector<int32_t>{2});
   EXPECT_EQ(hostsim::SimGamePgn(), "1. e4 {a {b} *\n");
 }
 
@@ -563,7 +576,8 @@ TEST_F(InsertionTest, HostWithoutEntriesRejectsMovesAndStillWalks) {
   Bind(LookupNothing);
   ReadText("1. e4 {good} e5");
   walk_->Start();
-  EXPECT_EQ(walk_->SelectedChoice(), chContinue);
+  // No choice places the move where the host takes it.
+  EXPECT_EQ(walk_->SelectedChoice(), chSkip);
   walk_->Perform(chContinue);
   EXPECT_EQ(view_.Beeps, 1);
   EXPECT_EQ(walk_->CurrentIndex(), 0);
