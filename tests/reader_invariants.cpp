@@ -7,7 +7,15 @@
 
 namespace {
 
-bool IsBlank(char c) { return c == '\0' || c == '\t' || c == '\n' || c == '\r' || c == ' '; }
+bool IsBlank(char c) { return c == '\0' || c == '\t' || c == '\n' || c == '\r' || c == ' ' || c == '\xA0'; }
+
+// A result's text with its dash, any of hyphen, en dash and em dash, made a hyphen.
+std::string WithHyphen(std::string text) {
+  for (char& c : text) {
+    if (c == '\x96' || c == '\x97') c = '-';
+  }
+  return text;
+}
 
 bool IsPromotionPiece(uint8_t code) { return (code >= 2 && code <= 5) || (code >= 8 && code <= 11); }
 
@@ -66,7 +74,8 @@ std::string CheckText(const std::string& GameText, const thod& m) {
   if (size_t(m.EndPos) <= GameText.size() && IsBlank(GameText[size_t(m.EndPos) - 1])) {
     return "blanks left after the range";
   }
-  if (m.Kind == rkResult && text != "1-0" && text != "0-1" && text != "1/2-1/2") {
+  const std::string result = WithHyphen(text);
+  if (m.Kind == rkResult && result != "1-0" && result != "0-1" && result != "1/2-1/2") {
     return "result text is no result";
   }
   return "";

@@ -62,6 +62,28 @@ const LayoutCase kLayouts[] = {
     {"e4\r\n\r\ne5\t\n", {"1-7 move P-e4", "7-12 move P-e5"}},
     {"e4,e5", {"1-3 move P-e4", "3-4 comment", "4-7 move P-e5"}},
     {"(e4) e5", {"1-2 comment", "2-4 move P-e4", "4-6 comment", "6-9 move P-e5"}},
+    // Old Russian books: the em dash joins squares and castling's parts.
+    {"1. d2—d4 d7—d5 2. Кg1—f3", {"1-10 move Pd2-d4 no=1 white", "10-16 move Pd7-d5",
+                                  "16-26 move Ng1-f3 no=2 white"}},
+    {"7. 0—0 0—0—0", {"1-8 move Ke1-g1 no=7 white", "8-14 move Ke1-c1"}},
+    // A blank after the colon of a capture.
+    {"Кр: g8 С: f7", {"1-8 move K-g8 x", "8-14 move B-f7 x"}},
+    // Black's number with blanks between the dots, or with the number's blank before them.
+    {"6. .. С:d3", {"1-12 move b-d3 x no=6 black"}},
+    {"6. ... Сd3", {"1-12 move b-d3 no=6 black"}},
+    {"6 ... Сd3", {"1-11 move b-d3 no=6 black"}},
+    {"6. …Сd3", {"1-9 move b-d3 no=6 black"}},
+    {"6. . Сd3", {"1-6 comment", "6-10 move B-d3"}},
+    // Results with dashes; web characters as the clipboard decodes them.
+    {"1/2–1/2", {"1-9 result"}},
+    {"½-½", {"1-9 result"}},
+    {"1—0", {"1-5 result"}},
+    {"5.\u00A0O‑O", {"1-8 move Ke1-g1 no=5 white"}},
+    {"1.\u00A0e4\u00A0e5", {"1-7 move P-e4 no=1 white", "7-10 move P-e5"}},
+    {"4. Ф:f7×", {"1-10 move Q-f7 x # no=4 white"}},
+    {"e2‒e4 e7−e5", {"1-7 move Pe2-e4", "7-13 move Pe7-e5"}},
+    // A colon in prose stays prose when no square follows it.
+    {"Note: e4", {"1-7 comment", "7-10 move P-e4"}},
 };
 
 void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.text; }

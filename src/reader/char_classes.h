@@ -10,7 +10,7 @@
 namespace reader_chars {
 
 enum : uint16_t {
-  ccBlank = 1 << 0,         // NUL TAB LF CR space
+  ccBlank = 1 << 0,         // NUL TAB LF CR space, no-break space
   ccStop = 1 << 1,          // ends a run of other text
   ccDigit = 1 << 2,
   ccMoveEnd = 1 << 3,       // may follow a complete move
@@ -23,6 +23,8 @@ enum : uint16_t {
 
 constexpr unsigned char Ellipsis = 0x85;
 constexpr unsigned char EnDash = 0x96;
+constexpr unsigned char EmDash = 0x97;       // old Russian books join squares with it
+constexpr unsigned char NoBreakSpace = 0xA0; // web pages put it after move numbers
 
 // Cyrillic letters used by the reader (Windows-1251).
 constexpr unsigned char CyrA = 0xC0, CyrE = 0xC5, CyrK = 0xCA, CyrL = 0xCB, CyrO = 0xCE,
@@ -51,6 +53,7 @@ constexpr Tables MakeTables() {
   Tables t{};
   t.flags[0] |= ccBlank | ccMoveEnd;
   Mark(t, "\t\n\r ", ccBlank | ccMoveEnd);
+  MarkBytes(t, {NoBreakSpace}, ccBlank | ccMoveEnd | ccStop);
   Mark(t, "\t\n\r !\"'(,./:;<?[{", ccStop);
   // A bracket or ";" right after a move opens a side line or comment, as after a blank.
   Mark(t, "(),.;[]{}", ccMoveEnd);
@@ -73,7 +76,7 @@ constexpr Tables MakeTables() {
   Mark(t, "0Oo", ccCastlingZero);
   MarkBytes(t, {CyrO, Lower(CyrO)}, ccCastlingZero);
   Mark(t, "-", ccCastlingHyphen);
-  MarkBytes(t, {EnDash}, ccCastlingHyphen);
+  MarkBytes(t, {EnDash, EmDash}, ccCastlingHyphen);
 
   for (int f = 0; f < 8; ++f) {
     t.longFile['A' + f] = uint8_t(f + 1);
@@ -109,8 +112,8 @@ constexpr uint8_t LongFileOf(unsigned char c) { return kTables.longFile[c]; }
 constexpr uint8_t ShortFileOf(unsigned char c) { return c == 'B' ? 0 : kTables.longFile[c]; }
 constexpr bool IsContinuation(unsigned char c) { return IsCaptureMark(c) || ShortFileOf(c) != 0; }
 constexpr bool IsLongFormCapture(unsigned char c) { return IsCaptureMark(c) && c != ':'; }
-// Word processors put the en dash in place of the hyphen.
-constexpr bool IsSeparator(unsigned char c) { return c == '-' || c == EnDash || IsLongFormCapture(c); }
+// Word processors put the en dash in place of the hyphen, old books the em dash.
+constexpr bool IsSeparator(unsigned char c) { return IsCastlingHyphen(c) || IsLongFormCapture(c); }
 constexpr uint8_t PromotionOf(unsigned char c) { return kTables.promotion[c]; }
 constexpr bool IsCyrillicS(unsigned char c) { return c == CyrS || c == Lower(CyrS); }
 

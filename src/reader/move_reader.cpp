@@ -119,6 +119,11 @@ void ReadNag(Cursor& c, thod& m) {
   }
 }
 
+// Spaces, not a line's end.
+void SkipSpaces(Cursor& c) {
+  while (c.At(' ') || c.At(NoBreakSpace)) ++c.pos;
+}
+
 bool IsMoveComplete(const Cursor& c) { return c.Ended() || IsMoveEnd(c.Peek()); }
 
 // Promotion, marks and end check: the tail shared by both move forms.
@@ -253,7 +258,9 @@ bool ReadShortMove(const std::string& GameText, thod& m, int32_t& pos) {
   } else {
     if (IsCaptureMark(c.Peek())) {
       m.Capture = 1;
+      const bool colon = c.Peek() == ':';
       ++pos;
+      if (colon) SkipSpaces(c);  // Russian books may set a blank after it: "Кр: g8"
     }
     m.ToFile = c.Take(ShortFileOf);
     m.ToRank = c.Take(RankOf);

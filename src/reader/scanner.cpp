@@ -28,7 +28,7 @@ void ReadOtherText(const std::string& GameText, thody& Moves, int32_t& CurMove, 
   Moves[size_t(CurMove)].EndPos = pos;
 }
 
-bool ReadMoveDots(const std::string& GameText, thod& entry, int32_t& pos) {
+static int32_t ReadDotRun(const std::string& GameText, int32_t& pos) {
   const int32_t len = TextLength(GameText);
   int32_t count = 0;
   if (pos <= len && CharAt(GameText, pos) == Ellipsis) {
@@ -38,6 +38,20 @@ bool ReadMoveDots(const std::string& GameText, thod& entry, int32_t& pos) {
     for (; pos <= len && CharAt(GameText, pos) == '.'; ++pos) ++count;
   }
   SkipBlanks(GameText, pos);
+  return count;
+}
+
+bool ReadMoveDots(const std::string& GameText, thod& entry, int32_t& pos) {
+  int32_t count = ReadDotRun(GameText, pos);
+  // "6. .. Bd3" and "6. ... Bd3": Black's number written as White's with the dots apart.
+  if (count == 1) {
+    int32_t p = pos;
+    const int32_t more = ReadDotRun(GameText, p);
+    if (more >= 2) {
+      count = 3;
+      pos = p;
+    }
+  }
   if (count == 1) {
     entry.Side = sdWhite;
   } else if (count == 3) {
@@ -67,10 +81,15 @@ bool ReadMoveNumber(const std::string& GameText, thod& entry, int32_t& pos) {
   return true;
 }
 
+// The word at pos, its hyphen matching any dash.
 static bool TextAt(const std::string& GameText, int32_t pos, std::string_view word) {
   const size_t start = size_t(pos) - 1;
-  return start + word.size() <= size_t(TextLength(GameText)) &&
-         std::string_view(GameText).substr(start, word.size()) == word;
+  if (start + word.size() > size_t(TextLength(GameText))) return false;
+  for (size_t i = 0; i < word.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(GameText[start + i]);
+    if (word[i] == '-' ? !IsCastlingHyphen(c) : c != static_cast<unsigned char>(word[i])) return false;
+  }
+  return true;
 }
 
 bool ReadResult(const std::string& GameText, thod& entry, int32_t& pos) {
