@@ -372,7 +372,7 @@ TEST_F(InsertionTest, CommentsOutliveARejectedMove) {
   ReadText("1. e4 {a} Kh5 {b}");
   walk_->Start();
   EXPECT_EQ(walk_->RunToEnd(), std::vector<int32_t>{2});
-  EXPECT_EQ(hostsim::SimGamePgn(), "1. e4 {a {b} *\n");
+  EXPECT_EQ(hostsim::SimGamePgn(), "1. e4 {a b} *\n");
 }
 
 TEST_F(InsertionTest, ListEndingOnAPolicyHandledCommentCloses) {

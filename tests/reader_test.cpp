@@ -82,6 +82,11 @@ const LayoutCase kLayouts[] = {
     {"1.\u00A0e4\u00A0e5", {"1-7 move P-e4 no=1 white", "7-10 move P-e5"}},
     {"4. Ф:f7×", {"1-10 move Q-f7 x # no=4 white"}},
     {"e2‒e4 e7−e5", {"1-7 move Pe2-e4", "7-13 move Pe7-e5"}},
+    // PGN's numeric marks: the first six mark the move, the rest go with it.
+    {"1.e4 $1 e5 $2 2.Nf3 $14", {"1-9 move P-e4 nag=1 no=1 white", "9-15 move P-e5 nag=2",
+                                 "15-25 move N-f3 no=2 white"}},
+    {"e4! $2 $3 e5 $146", {"1-11 move P-e4 nag=1", "11-19 move P-e5"}},
+    {"e4 $ e5 $2x {$1}", {"1-4 move P-e4", "4-6 comment", "6-9 move P-e5", "9-18 comment"}},
     // A colon in prose stays prose when no square follows it.
     {"Note: e4", {"1-7 comment", "7-10 move P-e4"}},
 };
@@ -382,11 +387,18 @@ const WrapCase kWraps[] = {
     {"{ }", ""},
     {"!!", ""},
     {"a}b", "{ab}"},
-    {"[%clk 0:01:02]", "{%clk 0:01:02}"},
+    // Playing sites' commands go, alone or among words; braces inside go too.
+    {"[%clk 0:01:02]", ""},
+    {"{[%clk 0:03:00]} ", ""},
+    {"{[%eval 0.2] good} {second}", "{good second}"},
+    {"{a} {b}", "{a b}"},
+    {"{good [%csl Gd4][%cal Ge2e4] move}", "{good  move}"},
+    {"[Event \"x\"] [%emt 0:00:05]", "{Event \"x\"}"},
+    {"a [", "{a}"},
     {"Хороший ход", "{Хороший ход}"},
     {"", ""},
     {"  {good}  \t\r\n", "{good}"},
-    {"{a{b}", "{a{b}"},
+    {"{a{b}", "{ab}"},
     {"))", ""},
     {"(...)", ""},
     {"{1-0}", "{1-0}"},

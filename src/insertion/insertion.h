@@ -71,6 +71,8 @@ class TInsertion {
   bool IsCommentText(int32_t index) const;
   // In bracket mode, a comment entry of nothing but the text's parentheses and blanks.
   bool IsStructureOnly(int32_t index) const;
+  bool IsCommandsOnly(int32_t index) const;
+  void AppendCommentText(const thod& entry, TCommentBuffer& buffer) const;
   // The text's brackets for the current move and where the move they go on
   // from went; false where they give no hint (no bracket mode, inside
   // braces, or that move is not in the host).

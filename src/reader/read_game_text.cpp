@@ -65,6 +65,7 @@ void ReadGameText(const std::string& GameText, thody& Moves, int32_t& CurMove, i
     thod& entry = Moves[size_t(CurMove)];
     int32_t end = pos;
     if (ReadToken(GameText, entry, pos, end)) {
+      if (entry.Kind == rkMove) ReadNumericMarks(GameText, entry, end);
       SkipBlanks(GameText, end);
       entry.StartPos = pos;
       entry.EndPos = end;

@@ -1,5 +1,6 @@
 #include "reader/scanner.h"
 
+#include <algorithm>
 #include <limits>
 #include <string_view>
 
@@ -101,4 +102,20 @@ bool ReadResult(const std::string& GameText, thod& entry, int32_t& pos) {
     }
   }
   return false;
+}
+
+void ReadNumericMarks(const std::string& GameText, thod& entry, int32_t& pos) {
+  const int32_t len = TextLength(GameText);
+  for (;;) {
+    int32_t p = pos;
+    SkipBlanks(GameText, p);
+    if (p > len || CharAt(GameText, p) != '$') return;
+    int32_t value = 0, digits = 0;
+    for (++p; p <= len && IsDigit(CharAt(GameText, p)); ++p, ++digits) {
+      value = std::min(value * 10 + (CharAt(GameText, p) - '0'), 1000);
+    }
+    if (digits == 0 || (p <= len && !IsMoveEnd(CharAt(GameText, p)))) return;
+    if (entry.Nag == 0 && value >= 1 && value <= 6) entry.Nag = uint8_t(value);
+    pos = p;
+  }
 }

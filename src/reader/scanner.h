@@ -21,3 +21,7 @@ bool ReadMoveNumber(const std::string& GameText, thod& entry, int32_t& pos);
 
 // "0-1", "1-0" or "1/2-1/2" at pos; makes the entry an rkResult entry.
 bool ReadResult(const std::string& GameText, thod& entry, int32_t& pos);
+
+// PGN's numeric marks after a move ("e4 $1 $14"): "$1".."$6" give the move its mark when it
+// has none, the others go with it; pos is left after the last one read.
+void ReadNumericMarks(const std::string& GameText, thod& entry, int32_t& pos);

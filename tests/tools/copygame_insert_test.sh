@@ -91,7 +91,7 @@ expect_pgn "a pawn move names its file once" "1. d4 *" "$work/c_twice.txt"
 
 # A bracket or ";" right after a move; the long form with the en dash; castling marks.
 printf '1.e4{best by test} e5 2.Nf3[%%clk 0:01:02] Nc6;x\n3.Bb5(3.Bc4)' > "$work/brackets.txt"
-expect_pgn "brackets end a move" "1. e4 {best by test} e5 2. Nf3 {%clk 0:01:02} Nc6 {;x} 3. Bb5 (3. Bc4) *" \
+expect_pgn "brackets end a move" "1. e4 {best by test} e5 2. Nf3 Nc6 {;x} 3. Bb5 (3. Bc4) *" \
   --policy add "$work/brackets.txt"
 cyrillic '1. e2–e4 e7–e5 2. Ng1–f3 Nb8–c6' en_dash.txt
 expect_pgn "en dash in the long form" "1. e4 e5 2. Nf3 Nc6 *" "$work/en_dash.txt"
