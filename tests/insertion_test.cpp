@@ -255,11 +255,12 @@ struct TReadingCase {
   std::string Pgn;  // empty: rejected
 };
 
-class CyrillicCTest : public InsertionTest, public testing::WithParamInterface<TReadingCase> {};
+class HostResolvedReadingTest : public InsertionTest, public testing::WithParamInterface<TReadingCase> {};
 
-// «схd4» typed with the Cyrillic layout: c3xd4 or, when the host rejects the
-// pawn, a bishop capture. «Схd4» is the bishop alone.
-TEST_P(CyrillicCTest, PawnFirstThenTheBishopReading) {
+// Texts the host's position settles: «схd4» typed with the Cyrillic layout is
+// c3xd4 or, when the host rejects the pawn, a bishop capture, «Схd4» the
+// bishop alone; «exd» is the one pawn capture from the e-file to the d-file.
+TEST_P(HostResolvedReadingTest, PlaysTheReadingTheHostAccepts) {
   const TReadingCase& c = GetParam();
   LoadTree(c.Tree);
   ReadText(c.Text);
@@ -284,7 +285,7 @@ TEST_P(CyrillicCTest, PawnFirstThenTheBishopReading) {
 constexpr char LowerCxd4[] = "\xF1\xF5" "d4", UpperCxd4[] = "\xD1\xF5" "d4";
 
 INSTANTIATE_TEST_SUITE_P(
-    Readings, CyrillicCTest,
+    CyrillicC, HostResolvedReadingTest,
     testing::Values(TReadingCase{"OnlyThePawn", LowerCxd4, "1. c3 d5 2. Nf3 d4 *", "1. c3 d5 2. Nf3 d4 3. cxd4 *"},
                     TReadingCase{"OnlyTheBishop", LowerCxd4, "1. b3 d5 2. Bb2 d4 *", "1. b3 d5 2. Bb2 d4 3. Bxd4 *"},
                     TReadingCase{"BothPreferThePawn", LowerCxd4, "1. d3 d5 2. Be3 e5 3. c3 d4 *",
@@ -294,6 +295,19 @@ INSTANTIATE_TEST_SUITE_P(
                     TReadingCase{"UppercaseIsNoPawn", UpperCxd4, "1. c3 d5 2. Nf3 d4 *", ""},
                     TReadingCase{"UppercaseBishop", UpperCxd4, "1. d3 d5 2. Be3 e5 3. c3 d4 *",
                                  "1. d3 d5 2. Be3 e5 3. c3 d4 4. Bxd4 *"}),
+    CaseName);
+
+// Two e-pawns that can both take on the d-file: no one move.
+const std::string TwoCapturesToD = "1. d4 e5 2. dxe5 d5 3. e4 Qd6 *";
+
+INSTANTIATE_TEST_SUITE_P(
+    ShortPawnCaptures, HostResolvedReadingTest,
+    testing::Values(TReadingCase{"White", "exd", "1. e4 d5 *", "1. e4 d5 2. exd5 *"},
+                    TReadingCase{"Black", "d:e", "1. e4 d5 2. d4 *", "1. e4 d5 2. d4 dxe4 *"},
+                    TReadingCase{"Numbered", "4. ed", "1. d4 e5 2. dxe5 d5 3. e4 Qd7 *",
+                                 "1. d4 e5 2. dxe5 d5 3. e4 Qd7 4. exd5 *"},
+                    TReadingCase{"TwoCaptures", "4. ed", TwoCapturesToD, ""},
+                    TReadingCase{"NoCapture", "d:e", "1. e4 e5 *", ""}),
     CaseName);
 
 // --- Comments and the walk -------------------------------------------------

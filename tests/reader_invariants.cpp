@@ -44,7 +44,11 @@ std::string CheckAltBishopReading(const std::string& GameText, const thod& m) {
 }
 
 std::string CheckMoveFields(const std::string& GameText, const thod& m) {
-  if (m.ToFile < 1 || m.ToFile > 8 || m.ToRank < 1 || m.ToRank > 8) return "destination out of range";
+  const bool shortPawnCapture = m.ToRank == 0 && IsPawn(m.Piece) && m.FromFile && !m.FromRank &&
+                                std::abs(m.FromFile - m.ToFile) == 1 && !m.Promotion;
+  if (m.ToFile < 1 || m.ToFile > 8 || (!shortPawnCapture && (m.ToRank < 1 || m.ToRank > 8))) {
+    return "destination out of range";
+  }
   if (m.FromFile > 8 || m.FromRank > 8) return "from-square out of range";
   if (m.Piece < 1 || m.Piece > 12) return "piece out of range";
   if (m.Side > sdBlack) return "side out of range";

@@ -87,6 +87,19 @@ const LayoutCase kLayouts[] = {
                                  "15-25 move N-f3 no=2 white"}},
     {"e4! $2 $3 e5 $146", {"1-11 move P-e4 nag=1", "11-19 move P-e5"}},
     {"e4 $ e5 $2x {$1}", {"1-4 move P-e4", "4-6 comment", "6-9 move P-e5", "9-18 comment"}},
+    // Short pawn captures: no rank, the host to find it; bare ones only among moves.
+    {"5. d4 ed 6. К:d4 ab 7. fe", {"1-7 move P-d4 no=5 white", "7-10 move Pe-d", "10-18 move N-d4 x no=6 white",
+                                  "18-21 move Pa-b", "21-27 move Pf-e no=7 white"}},
+    {"exd e:d+ fg", {"1-5 move Pe-d x", "5-10 move Pe-d x +", "10-13 move Pf-g"}},
+    {"1. e4 d5 2. еd", {"1-7 move P-e4 no=1 white", "7-10 move P-d5", "10-16 move Pe-d no=2 white"}},
+    {"сd", {"1-4 comment"}},
+    {"e4 cd", {"1-4 move P-e4", "4-7 move Pc-d"}},
+    // Prose around them stays prose: a word, capitals, files apart, a word inside.
+    {"Morphy played de la Bourdonnais' line", {"1-39 comment"}},
+    {"e4 AB e5 Ed e6 ac fed", {"1-4 move P-e4", "4-7 comment", "7-10 move P-e5", "10-13 comment",
+                                "13-16 move P-e6", "16-23 comment"}},
+    {"e4 ed5", {"1-4 move P-e4", "4-8 move Pe-d5"}},
+    {"e4 ed=Q", {"1-4 move P-e4", "4-9 comment"}},
     // A colon in prose stays prose when no square follows it.
     {"Note: e4", {"1-7 comment", "7-10 move P-e4"}},
 };
@@ -198,7 +211,7 @@ INSTANTIATE_TEST_SUITE_P(Notations, ReadMoveFields, ::testing::ValuesIn(kMoves))
 
 // Texts that are no move at all: one comment entry covering everything.
 const char* const kNotMoves[] = {
-    "e7e5Q", "Rd1+#", "Rd1#=", "ed", "e44", "e9", "i4", "Nf3x", "Nf3-", "e4e", "e40",
+    "e7e5Q", "Rd1+#", "Rd1#=", "ed", "ed4e", "e44", "e9", "i4", "Nf3x", "Nf3-", "e4e", "e40",
     "B4", "Of3", "e4!!!", "Nf3?!?", "O-O+#", "0-0+#", "e4+=", "Nf3=", "e5=Q", "e8(Q", "e8(Q]",
     "e8=K", "e8=+", "K", "x", "0", "1", "12.Xyz", "1/2-1/", "a8b",
 };

@@ -3,9 +3,31 @@
 #include "insertion/insertion.h"
 #include "insertion/recolour.h"
 
+// A pawn capture written without its rank ("ed"): of the captures from that
+// file to that file, the one legal move; with none or two there is no move.
+bool TInsertion::ResolveOnOneRank(thod& entry, uint8_t piece, uint8_t& promotion) const {
+  int found = 0;
+  thod move = entry;
+  uint8_t movePromotion = promotion;
+  for (uint8_t rank = FirstRank; rank <= LastRank; ++rank) {
+    thod trial = entry;
+    uint8_t trialPromotion = promotion;
+    if (!host_.Resolve(piece, trialPromotion, trial.FromFile, trial.FromRank, trial.ToFile, rank)) continue;
+    ++found;
+    move = trial;
+    move.ToRank = rank;
+    movePromotion = trialPromotion;
+  }
+  if (found != 1) return false;
+  entry = move;
+  promotion = movePromotion;
+  return true;
+}
+
 // The host fills in the origin; it is put back when the host says no, so a
 // second reading starts from what the text said.
 bool TInsertion::ResolveAsWritten(thod& entry, uint8_t piece, uint8_t& promotion) const {
+  if (entry.ToRank == 0) return ResolveOnOneRank(entry, piece, promotion);
   const uint8_t fromFile = entry.FromFile, fromRank = entry.FromRank, promotionAsRead = promotion;
   if (host_.Resolve(piece, promotion, entry.FromFile, entry.FromRank, entry.ToFile, entry.ToRank)) return true;
   entry.FromFile = fromFile;

@@ -85,6 +85,7 @@ class TInsertion {
   void EnableOnly(uint8_t c0, uint8_t c1, uint8_t c2, uint8_t c3);
 
   bool ResolveAsWritten(thod& entry, uint8_t piece, uint8_t& promotion) const;
+  bool ResolveOnOneRank(thod& entry, uint8_t piece, uint8_t& promotion) const;
   bool ResolveAlternative(thod& entry, uint8_t side, uint8_t& promotion) const;
 
   bool CarryOut(int32_t choice);

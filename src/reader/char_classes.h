@@ -114,6 +114,7 @@ constexpr bool IsContinuation(unsigned char c) { return IsCaptureMark(c) || Shor
 constexpr bool IsLongFormCapture(unsigned char c) { return IsCaptureMark(c) && c != ':'; }
 // Word processors put the en dash in place of the hyphen, old books the em dash.
 constexpr bool IsSeparator(unsigned char c) { return IsCastlingHyphen(c) || IsLongFormCapture(c); }
+constexpr bool IsUpperLatin(unsigned char c) { return c >= 'A' && c <= 'Z'; }
 constexpr uint8_t PromotionOf(unsigned char c) { return kTables.promotion[c]; }
 constexpr bool IsCyrillicS(unsigned char c) { return c == CyrS || c == Lower(CyrS); }
 

@@ -244,8 +244,21 @@ bool ReadMove(const std::string& GameText, thod& entry, int32_t& pos) {
   return true;
 }
 
+namespace {
+
+// "ed", "exd", "e:d": a pawn capture to the neighbouring file with no rank, the host to find
+// it. Only in lowercase, as Russian books write it; "AB" or "De" is prose.
+bool IsShortPawnCapture(const std::string& GameText, const thod& m, int32_t fromAt, int32_t toAt) {
+  return IsPawn(m.Piece) && m.FromFile && !m.FromRank && m.ToFile && std::abs(m.FromFile - m.ToFile) == 1 &&
+         !IsUpperLatin(CharAt(GameText, fromAt)) && !IsUpperLatin(CharAt(GameText, toAt));
+}
+
+}  // namespace
+
 bool ReadShortMove(const std::string& GameText, thod& m, int32_t& pos) {
   Cursor c(GameText, pos);
+  const int32_t fromAt = pos;
+  int32_t toAt = pos;
   ClearMoveFields(m);
   m.FromFile = c.Take(ShortFileOf);
   m.FromRank = c.Take(RankOf);
@@ -262,10 +275,11 @@ bool ReadShortMove(const std::string& GameText, thod& m, int32_t& pos) {
       ++pos;
       if (colon) SkipSpaces(c);  // Russian books may set a blank after it: "Кр: g8"
     }
+    toAt = pos;
     m.ToFile = c.Take(ShortFileOf);
     m.ToRank = c.Take(RankOf);
   }
-  if (m.ToFile == 0 || m.ToRank == 0) return false;
+  if (m.ToFile == 0 || (m.ToRank == 0 && !IsShortPawnCapture(GameText, m, fromAt, toAt))) return false;
   return ReadMoveTail(c, m);
 }
 

@@ -11,7 +11,8 @@
 // A whole move with its marks, at a piece letter, a file, or a castling character.
 bool ReadMove(const std::string& GameText, thod& entry, int32_t& pos);
 
-// Short algebraic form with optional disambiguation: "Nf3", "Nbd7", "exd5", "Ng1xf3".
+// Short algebraic form with optional disambiguation: "Nf3", "Nbd7", "exd5", "Ng1xf3"; a pawn
+// capture without its rank, "ed", leaves ToRank 0.
 bool ReadShortMove(const std::string& GameText, thod& entry, int32_t& pos);
 
 // Long form: from-square, optional blanks and separator, destination: "Ng1-f3", "e2 e4" is not.

@@ -54,6 +54,14 @@ void MakeRoom(thody& Moves, int32_t pos, int32_t len) {
   Moves.reserve(std::clamp(foretold, 2 * held, 8 * held));
 }
 
+// "ed" with no number and no capture mark reads as a move only among moves; elsewhere it is
+// as likely a word ("de la Bourdonnais").
+bool IsWordLikeCapture(const thod& entry, const thody& Moves, int32_t CurMove) {
+  const bool shortCapture = entry.Kind == rkMove && entry.ToRank == 0;
+  const bool amongMoves = entry.MoveNo != 0 || entry.Capture || (CurMove > 0 && Moves[size_t(CurMove) - 1].Kind == rkMove);
+  return shortCapture && !amongMoves;
+}
+
 }  // namespace
 
 void ReadGameText(const std::string& GameText, thody& Moves, int32_t& CurMove, int32_t& pos) {
@@ -64,7 +72,12 @@ void ReadGameText(const std::string& GameText, thody& Moves, int32_t& CurMove, i
   while (pos <= len) {
     thod& entry = Moves[size_t(CurMove)];
     int32_t end = pos;
-    if (ReadToken(GameText, entry, pos, end)) {
+    bool read = ReadToken(GameText, entry, pos, end);
+    if (read && IsWordLikeCapture(entry, Moves, CurMove)) {
+      entry = thod{};
+      read = false;
+    }
+    if (read) {
       if (entry.Kind == rkMove) ReadNumericMarks(GameText, entry, end);
       SkipBlanks(GameText, end);
       entry.StartPos = pos;
