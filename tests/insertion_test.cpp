@@ -310,6 +310,35 @@ INSTANTIATE_TEST_SUITE_P(
                     TReadingCase{"NoCapture", "d:e", "1. e4 e5 *", ""}),
     CaseName);
 
+// --- Latin letters for the Russian ones -------------------------------------
+
+class LookAlikeTest : public InsertionTest, public testing::WithParamInterface<TReadingCase> {};
+
+// A Russian text typed with Latin "C", "K" and "Kp", every proposal accepted:
+// the bishop, knight and king it means, or the other reading of the letter
+// where the host's position rejects the first.
+TEST_P(LookAlikeTest, GivesTheAuthorsGame) {
+  const TReadingCase& c = GetParam();
+  LoadTree(c.Tree);
+  ReadText(c.Text);
+  walk_->Start();
+  EXPECT_EQ(walk_->RunToEnd(), std::vector<int32_t>{});
+  EXPECT_EQ(hostsim::SimGamePgn(), c.Pgn + "\n");
+  EXPECT_EQ(view_.Beeps, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, LookAlikeTest,
+    testing::Values(TReadingCase{"BishopKnightKing", "1. e4 e5 2. Cc4 Kf6 3. Kpe2", "*",
+                                 "1. e4 e5 2. Bc4 Nf6 3. Ke2 *"},
+                    TReadingCase{"KingWhereNoKnightGoes", "1. e4 e5 2. \xCA" "f3 \xCA" "c6 3. Ke2", "*",
+                                 "1. e4 e5 2. Nf3 Nc6 3. Ke2 *"},
+                    TReadingCase{"CFileWhereNoBishopGoes", "1. d4 d5 2. \xCA" "f3 \xCA" "f6 3. Cc4", "*",
+                                 "1. d4 d5 2. Nf3 Nf6 3. c4 *"},
+                    TReadingCase{"BishopCapture", "1. e4 e5 2. Cc4 d6 3. C:f7+ Kp:f7", "*",
+                                 "1. e4 e5 2. Bc4 d6 3. Bxf7+ Kxf7 *"}),
+    CaseName);
+
 // --- Comments and the walk -------------------------------------------------
 
 struct TPolicyCase {

@@ -21,26 +21,42 @@ bool IsPromotionPiece(uint8_t code) { return (code >= 2 && code <= 5) || (code >
 
 bool InColourOfSide(uint8_t code, uint8_t side) { return (code >= 7) == (side == sdBlack); }
 
-// The bishop reading an entry carries is what the same text reads as with a Latin "B" in place
-// of its lowercase Cyrillic "с" (the first "с" or "С" of the text: a move number holds none).
-std::string CheckAltBishopReading(const std::string& GameText, const thod& m) {
-  std::string latin = EntryText(GameText, m);
-  const size_t letter = latin.find_first_of("\xD1\xF1");
-  if (letter == std::string::npos || latin[letter] != '\xF1') return "bishop alternative without a lowercase Cyrillic c";
-  latin[letter] = 'B';
-  const thody reread = ReadGameText(latin + '\0');
-  if (reread.size() != 1 || reread[0].Kind != rkMove) return "bishop alternative does not read as a move";
+// The alternative an entry carries is what the same text reads as with the letter that may
+// mean either written as the other: "B" for a lowercase Cyrillic "с" (the bishop), "c" for a
+// Latin "C" (the c-pawn), "k" for a Latin "K" (the king); the first such letter of the text,
+// as a move number holds none.
+std::string CheckAlternativeReading(const std::string& GameText, const thod& m) {
+  std::string text = EntryText(GameText, m);
+  size_t letter = std::string::npos;
+  char replacement = 0;
+  if (m.AltPiece == PieceOfSide(pcWhiteBishop, m.Side) && IsPawn(m.Piece)) {
+    letter = text.find_first_of("\xD1\xF1");
+    if (letter != std::string::npos && text[letter] != '\xF1') return "bishop alternative without a lowercase Cyrillic c";
+    replacement = 'B';
+  } else if (m.AltPiece == PieceOfSide(pcWhitePawn, m.Side) && m.Piece == PieceOfSide(pcWhiteBishop, m.Side)) {
+    letter = text.find('C');
+    replacement = 'c';
+  } else if (m.AltPiece == PieceOfSide(pcWhiteKing, m.Side) && m.Piece == PieceOfSide(pcWhiteKnight, m.Side)) {
+    letter = text.find('K');
+    replacement = 'k';
+  } else {
+    return "alternative is no bishop for a pawn, pawn for a bishop or king for a knight";
+  }
+  if (letter == std::string::npos) return "alternative without the letter it reads otherwise";
+  text[letter] = replacement;
+  const thody reread = ReadGameText(text + '\0');
+  if (reread.size() != 1 || reread[0].Kind != rkMove) return "alternative does not read as a move";
   thod expected = m;
   expected.Piece = m.AltPiece;
-  expected.FromFile = 0;
-  const thod& bishop = reread[0];
-  const bool same = bishop.Piece == expected.Piece && bishop.FromFile == expected.FromFile &&
-                    bishop.FromRank == expected.FromRank && bishop.ToFile == expected.ToFile &&
-                    bishop.ToRank == expected.ToRank && bishop.Capture == expected.Capture &&
-                    bishop.Check == expected.Check && bishop.Mate == expected.Mate &&
-                    bishop.Promotion == expected.Promotion && bishop.Nag == expected.Nag &&
-                    bishop.Side == expected.Side && bishop.MoveNo == expected.MoveNo;
-  return same ? "" : "bishop alternative differs from the bishop reading";
+  expected.FromFile = m.AltFromFile;
+  const thod& other = reread[0];
+  const bool same = other.Piece == expected.Piece && other.FromFile == expected.FromFile &&
+                    other.FromRank == expected.FromRank && other.ToFile == expected.ToFile &&
+                    other.ToRank == expected.ToRank && other.Capture == expected.Capture &&
+                    other.Check == expected.Check && other.Mate == expected.Mate &&
+                    other.Promotion == expected.Promotion && other.Nag == expected.Nag &&
+                    other.Side == expected.Side && other.MoveNo == expected.MoveNo;
+  return same ? "" : "alternative differs from the other reading";
 }
 
 std::string CheckMoveFields(const std::string& GameText, const thod& m) {
@@ -64,10 +80,10 @@ std::string CheckMoveFields(const std::string& GameText, const thod& m) {
   if (m.EqualMark && (m.Check || m.Mate)) return "equal mark with check or mate";
   if (m.Capture > 1 || m.Check > 1 || m.Mate > 1 || m.EqualMark > 1) return "flag beyond 1";
   if (m.AltPiece != 0) {
-    if (m.AltPiece != PieceOfSide(pcWhiteBishop, m.Side)) return "alternative is no bishop of the side";
-    if (!IsPawn(m.Piece) || m.FromFile != 3 || std::abs(m.ToFile - 3) > 1) return "bishop alternative to no c-pawn move";
-    return CheckAltBishopReading(GameText, m);
+    if (IsPawn(m.Piece) && (m.FromFile != 3 || std::abs(m.ToFile - 3) > 1)) return "bishop alternative to no c-pawn move";
+    return CheckAlternativeReading(GameText, m);
   }
+  if (m.AltFromFile != 0) return "alternative from-file without an alternative";
   return "";
 }
 

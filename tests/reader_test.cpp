@@ -100,6 +100,22 @@ const LayoutCase kLayouts[] = {
                                 "13-16 move P-e6", "16-23 comment"}},
     {"e4 ed5", {"1-4 move P-e4", "4-8 move Pe-d5"}},
     {"e4 ed=Q", {"1-4 move P-e4", "4-9 comment"}},
+    // Latin letters typed for the Russian ones in a Russian text: "C" the bishop (or the
+    // c-file), "K" the knight (or the king), "Kp" the king.
+    {"1. e4 e5 2. Cc4 Kf6 3. Kpe2", {"1-7 move P-e4 no=1 white", "7-10 move P-e5",
+                                    "10-17 move B-c4 no=2 white alt=Pc", "17-21 move N-f6 alt=K",
+                                    "21-29 move K-e2 no=3 white"}},
+    {"1. e4 e5 2. Кf3 Kc6 3. C:f7+ KPf7 4. Kgf3", {"1-7 move P-e4 no=1 white", "7-10 move P-e5",
+                                                "10-17 move N-f3 no=2 white", "17-21 move N-c6 alt=K",
+                                                "21-30 move B-f7 x + no=3 white alt=Pc", "30-35 move K-f7",
+                                                "35-43 move Ng-f3 no=4 white alt=Kg"}},
+    {"Кpe2 Кpe7", {"1-6 move K-e2", "6-11 move K-e7"}},
+    // English texts keep the Latin letters: "K" the king, "C" the c-file; "KP" in prose is
+    // no sign of Russian notation.
+    {"1. e4 e5 2. Cc4 Kf1", {"1-7 move P-e4 no=1 white", "7-10 move P-e5", "10-17 move Pc-c4 no=2 white",
+                             "17-21 move K-f1"}},
+    {"In KP endings the Kp is: Kf3", {"1-26 comment", "26-30 move K-f3"}},
+    {"Кроме того, Kf3", {"1-13 comment", "13-17 move K-f3"}},
     // A colon in prose stays prose when no square follows it.
     {"Note: e4", {"1-7 comment", "7-10 move P-e4"}},
 };

@@ -36,14 +36,15 @@ bool TInsertion::ResolveAsWritten(thod& entry, uint8_t piece, uint8_t& promotion
   return false;
 }
 
-// A lowercase Cyrillic "с" is the c-file and the bishop alike: the pawn went
-// first, and the bishop, its letter no longer a file, is tried after it.
+// A letter the text may mean two ways ("с" the c-file or the bishop, "K" the
+// knight or the king): the reading the host rejected went first, the other
+// is tried after it.
 bool TInsertion::ResolveAlternative(thod& entry, uint8_t side, uint8_t& promotion) const {
   if (!entry.AltPiece) return false;
   const uint8_t fromFile = entry.FromFile;
   uint8_t piece = entry.AltPiece;
   RecolourToSide(piece, entry, side);
-  entry.FromFile = 0;
+  entry.FromFile = entry.AltFromFile;
   if (ResolveAsWritten(entry, piece, promotion)) return true;
   entry.FromFile = fromFile;
   return false;

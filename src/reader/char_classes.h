@@ -19,6 +19,7 @@ enum : uint16_t {
   ccCaptureMark = 1 << 6,   // short-form capture mark
   ccCastlingZero = 1 << 7,
   ccCastlingHyphen = 1 << 8,
+  ccRussianSign = 1 << 9,
 };
 
 constexpr unsigned char Ellipsis = 0x85;
@@ -73,6 +74,7 @@ constexpr Tables MakeTables() {
 
   Mark(t, ":Xx", ccCaptureMark);
   MarkBytes(t, {CyrKha, Lower(CyrKha)}, ccCaptureMark);
+  MarkBytes(t, {CyrK, CyrL, CyrS, CyrF, Lower(CyrK), Lower(CyrL), Lower(CyrF), 'K'}, ccRussianSign);
   Mark(t, "0Oo", ccCastlingZero);
   MarkBytes(t, {CyrO, Lower(CyrO)}, ccCastlingZero);
   Mark(t, "-", ccCastlingHyphen);
@@ -117,5 +119,12 @@ constexpr bool IsSeparator(unsigned char c) { return IsCastlingHyphen(c) || IsLo
 constexpr bool IsUpperLatin(unsigned char c) { return c >= 'A' && c <= 'Z'; }
 constexpr uint8_t PromotionOf(unsigned char c) { return kTables.promotion[c]; }
 constexpr bool IsCyrillicS(unsigned char c) { return c == CyrS || c == Lower(CyrS); }
+// The second letter of the Russian king "Кр", in either alphabet.
+constexpr bool IsKingSecondLetter(unsigned char c) { return c == CyrR || c == Lower(CyrR) || c == 'p' || c == 'P'; }
+// Latin letters that look like Russian piece letters.
+constexpr bool IsRussianLookAlike(unsigned char c) { return c == 'C' || c == 'K'; }
+// What may show that a text writes Russian notation: a Cyrillic piece letter other than the
+// c-file's look-alike "с", or the "K" of a Latin "Kp".
+constexpr bool IsRussianSign(unsigned char c) { return Has(c, ccRussianSign); }
 
 }  // namespace reader_chars

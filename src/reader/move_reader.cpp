@@ -146,7 +146,7 @@ uint8_t ReadPieceLetter(Cursor& c) {
     case 'K': case 'k': case 0xA2: ++c.pos; return pcWhiteKing;
     case CyrK: case Lower(CyrK): {
       ++c.pos;
-      if (c.At(CyrR) || c.At(Lower(CyrR))) {
+      if (IsKingSecondLetter(c.Peek())) {
         ++c.pos;
         return pcWhiteKing;
       }
@@ -200,25 +200,45 @@ TReading ReadAs(const std::string& GameText, const thod& before, int32_t pos, ui
   return r;
 }
 
+// Of two readings of a move's first letter the first that reads is taken. Where the other
+// reads the same characters to the same square and the text may mean either, the entry
+// carries it as the alternative for the host's position to decide.
+bool ReadEither(thod& m, int32_t& pos, const TReading& first, const TReading& second, bool keepAlternative) {
+  const TReading& chosen = first.read ? first : second;
+  if (!chosen.read) return false;
+  m = chosen.entry;
+  pos = chosen.end;
+  if (&chosen == &first && keepAlternative && second.read && second.end == first.end &&
+      SameButPieceAndFromFile(first.entry, second.entry)) {
+    m.AltPiece = second.entry.Piece;
+    m.AltFromFile = second.entry.FromFile;
+  }
+  return true;
+}
+
 // Cyrillic "С" is the bishop. Lowercase "с", typed in the Russian layout, is as often the
-// c-file: its pawn reading comes first, and where the bishop reads the same characters the
-// entry carries the bishop for the host's position to decide. Either letter falls back to the
-// other reading when its own cannot be read at all.
+// c-file: its pawn reading comes first, with the bishop as its alternative. Either letter
+// falls back to the other reading when its own cannot be read at all.
 bool ReadBishopOrCPawn(const std::string& GameText, thod& m, int32_t& pos, int32_t afterLetter) {
   const bool upper = CharAt(GameText, pos) == CyrS;
   TReading pawn = ReadAs(GameText, m, pos, pcNone);
   pawn.read = pawn.read && IsCPawnReading(pawn.entry);
   const TReading bishop = ReadAs(GameText, m, afterLetter, pcWhiteBishop);
-  const TReading& first = upper ? bishop : pawn;
-  const TReading& chosen = first.read ? first : upper ? pawn : bishop;
-  if (!chosen.read) return false;
-  m = chosen.entry;
-  pos = chosen.end;
-  if (&chosen == &pawn && !upper && bishop.read && bishop.end == pawn.end &&
-      SameButPieceAndFromFile(bishop.entry, pawn.entry)) {
-    m.AltPiece = bishop.entry.Piece;
+  return upper ? ReadEither(m, pos, bishop, pawn, false) : ReadEither(m, pos, pawn, bishop, true);
+}
+
+// Latin letters typed for the Russian ones in a text of Russian notation: "C" the bishop,
+// with the c-file as its alternative; "K" the knight, with the king; "Kp" the king alone.
+bool ReadRussianLookAlike(const std::string& GameText, thod& m, int32_t& pos) {
+  const int32_t afterLetter = pos + 1;
+  if (CharAt(GameText, pos) == 'C') {
+    return ReadEither(m, pos, ReadAs(GameText, m, afterLetter, pcWhiteBishop), ReadAs(GameText, m, pos, pcNone), true);
   }
-  return true;
+  if (afterLetter <= TextLength(GameText) && IsKingSecondLetter(CharAt(GameText, afterLetter))) {
+    return ReadEither(m, pos, ReadAs(GameText, m, afterLetter + 1, pcWhiteKing), TReading{}, false);
+  }
+  const TReading king = ReadAs(GameText, m, afterLetter, pcWhiteKing);
+  return ReadEither(m, pos, ReadAs(GameText, m, afterLetter, pcWhiteKnight), king, true);
 }
 
 // After a whole square a Cyrillic "С" with no rank behind it is the bishop of a promotion
@@ -229,11 +249,12 @@ bool IsCyrillicSPromotion(const Cursor& c, const thod& m) {
 
 }  // namespace
 
-bool ReadMove(const std::string& GameText, thod& entry, int32_t& pos) {
+bool ReadMove(const std::string& GameText, thod& entry, int32_t& pos, bool russianLetters) {
   Cursor c(GameText, pos);
   if (c.Ended()) return false;
   const unsigned char first = c.Peek();
   if (IsCastlingZero(first)) return ReadCastling(GameText, entry, pos);
+  if (russianLetters && IsRussianLookAlike(first)) return ReadRussianLookAlike(GameText, entry, pos);
   int32_t p = pos;
   Cursor letter(GameText, p);
   const uint8_t piece = ReadPieceLetter(letter);
@@ -332,4 +353,30 @@ bool ReadCastling(const std::string& GameText, thod& m, int32_t& pos) {
   if (!ReadCheckMateEqual(c, m)) return false;
   ReadNag(c, m);
   return true;
+}
+
+namespace {
+
+// A Cyrillic piece letter that starts a move ("Кf3", "1.Сc4"), or a Latin "Kp" before a
+// square or a capture mark.
+bool IsRussianMoveAt(const std::string& GameText, int32_t pos) {
+  const int32_t len = TextLength(GameText);
+  const unsigned char before = pos > 1 ? CharAt(GameText, pos - 1) : ' ';
+  if (IsLetterOrDigit(before) && !IsDigit(before)) return false;
+  if (CharAt(GameText, pos) == 'K') {
+    return pos + 2 <= len && IsKingSecondLetter(CharAt(GameText, pos + 1)) &&
+           (LongFileOf(CharAt(GameText, pos + 2)) || IsCaptureMark(CharAt(GameText, pos + 2)));
+  }
+  thod probe;
+  return ReadMove(GameText, probe, pos);
+}
+
+}  // namespace
+
+bool WritesRussianNotation(const std::string& GameText) {
+  const int32_t len = TextLength(GameText);
+  for (int32_t pos = 1; pos <= len; ++pos) {
+    if (IsRussianSign(CharAt(GameText, pos)) && IsRussianMoveAt(GameText, pos)) return true;
+  }
+  return false;
 }
