@@ -208,6 +208,19 @@ const MoveCase kMoves[] = {
     {"e2–e4", "Pe2-e4"},
     {"Ng1–f3", "Ng1-f3"},
     {"d7–e8=Q+", "Pd7-e8=Q + white"},
+    // An evaluation right after the move goes with it; its "+" is no check.
+    {"e3+/–", "P-e3"},
+    {"Bh8+–", "B-h8"},
+    {"e4+=", "P-e4"},
+    {"Qd4=+", "Q-d4"},
+    {"g6??+-", "P-g6 nag=4"},
+    {"Nf3+/=", "N-f3"},
+    {"e4±", "P-e4"},
+    {"e4∓", "P-e4"},
+    {"Ng5!?∞", "N-g5 nag=5"},
+    {"Qxf7+-+", "Q-f7 x +"},
+    // A footnote's asterisks end a move.
+    {"Сf1-c4**", "Bf1-c4"},
 };
 
 void PrintTo(const MoveCase& c, std::ostream* os) { *os << c.text; }
@@ -228,7 +241,7 @@ INSTANTIATE_TEST_SUITE_P(Notations, ReadMoveFields, ::testing::ValuesIn(kMoves))
 // Texts that are no move at all: one comment entry covering everything.
 const char* const kNotMoves[] = {
     "e7e5Q", "Rd1+#", "Rd1#=", "ed", "ed4e", "e44", "e9", "i4", "Nf3x", "Nf3-", "e4e", "e40",
-    "B4", "Of3", "e4!!!", "Nf3?!?", "O-O+#", "0-0+#", "e4+=", "Nf3=", "e5=Q", "e8(Q", "e8(Q]",
+    "B4", "Of3", "e4!!!", "Nf3?!?", "O-O+#", "0-0+#", "e4+/", "e4+-x", "Nf3=", "e5=Q", "e8(Q", "e8(Q]",
     "e8=K", "e8=+", "K", "x", "0", "1", "12.Xyz", "1/2-1/", "a8b",
 };
 

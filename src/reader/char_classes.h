@@ -58,6 +58,8 @@ constexpr Tables MakeTables() {
   Mark(t, "\t\n\r !\"'(,./:;<?[{", ccStop);
   // A bracket or ";" right after a move opens a side line or comment, as after a blank.
   Mark(t, "(),.;[]{}", ccMoveEnd);
+  // So may a footnote's asterisks.
+  Mark(t, "*", ccMoveEnd);
   Mark(t, "0123456789", ccDigit | ccLetterOrDigit);
   for (int c = 'A'; c <= 'Z'; ++c) t.flags[c] |= ccLetterOrDigit;
   for (int c = 'a'; c <= 'z'; ++c) t.flags[c] |= ccLetterOrDigit;

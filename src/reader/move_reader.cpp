@@ -126,10 +126,29 @@ void SkipSpaces(Cursor& c) {
 
 bool IsMoveComplete(const Cursor& c) { return c.Ended() || IsMoveEnd(c.Peek()); }
 
+// Books and databases set an evaluation right after a move ("e3+/-", "Bh8+-"): it tells the
+// host nothing, and its "+" is no check. Steps over one that the move's end follows.
+bool SkipEvaluation(Cursor& c) {
+  static constexpr std::string_view kSigns[] = {"+/-", "-/+", "+/=", "=/+", "+-", "-+", "+=", "=+", "\xB1", "~"};
+  for (std::string_view sign : kSigns) {
+    if (!WordAt(c.text, c.pos, sign)) continue;
+    const int32_t after = c.pos + int32_t(sign.size());
+    if (after <= c.len && !IsMoveEnd(CharAt(c.text, after))) continue;
+    c.pos = after;
+    return true;
+  }
+  return false;
+}
+
 // Promotion, marks and end check: the tail shared by both move forms.
 bool ReadMoveTail(Cursor& c, thod& m) {
-  if (!ReadPromotion(c, m) || !ReadCheckMateEqual(c, m)) return false;
+  // A pawn's "=" on the last rank is its promotion's; anywhere else it may open a sign.
+  if (!IsPawnToLastRank(m) && SkipEvaluation(c)) return true;
+  if (!ReadPromotion(c, m)) return false;
+  if (SkipEvaluation(c)) return true;
+  if (!ReadCheckMateEqual(c, m)) return false;
   ReadNag(c, m);
+  SkipEvaluation(c);
   return IsMoveComplete(c);
 }
 

@@ -82,26 +82,22 @@ bool ReadMoveNumber(const std::string& GameText, thod& entry, int32_t& pos) {
   return true;
 }
 
-// The word at pos, its hyphen matching any dash.
-static bool TextAt(const std::string& GameText, int32_t pos, std::string_view word) {
-  const size_t start = size_t(pos) - 1;
-  if (start + word.size() > size_t(TextLength(GameText))) return false;
-  for (size_t i = 0; i < word.size(); ++i) {
-    const unsigned char c = static_cast<unsigned char>(GameText[start + i]);
-    if (word[i] == '-' ? !IsCastlingHyphen(c) : c != static_cast<unsigned char>(word[i])) return false;
-  }
-  return true;
-}
-
 bool ReadResult(const std::string& GameText, thod& entry, int32_t& pos) {
   for (std::string_view result : {"0-1", "1-0", "1/2-1/2"}) {
-    if (TextAt(GameText, pos, result)) {
+    if (WordAt(GameText, pos, result)) {
       entry.Kind = rkResult;
       pos += int32_t(result.size());
       return true;
     }
   }
   return false;
+}
+
+std::string StandardResult(std::string text) {
+  for (char& c : text) {
+    if (IsCastlingHyphen(static_cast<unsigned char>(c))) c = '-';
+  }
+  return text;
 }
 
 void ReadNumericMarks(const std::string& GameText, thod& entry, int32_t& pos) {

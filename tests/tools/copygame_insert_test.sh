@@ -46,6 +46,9 @@ expect_pgn "policy skip" "1. e4 e5 2. Nf3 Nc6 {1-0} 1-0" --policy=skip "$overvie
 # The result skipped is not the game's.
 expect_pgn "choices list, then Enter" "1. e4 e5 2. Nf3 {Nc6} *" --choices 0,0,0,5,4,5 "$overview"
 expect_pgn "choices list running out" "1. e4 e5 2. Nf3 Nc6 {1-0} 1-0" --choices=0,0,0,5 "$overview"
+# A result written with an en dash is the game's result as PGN writes it.
+printf '1. e4 e5 2. Nf3 Nc6 1\xe2\x80\x930' > "$work/en_dash_result.txt"
+expect_pgn "result with an en dash" "1. e4 e5 2. Nf3 Nc6 {1–0} 1-0" "$work/en_dash_result.txt"
 
 # Side lines written as PGN writes them rebuild the same tree.
 expect_pgn_file "side lines rebuilt" "$here/insert_side_lines.pgn" "$here/insert_side_lines.pgn"
