@@ -115,9 +115,8 @@ constexpr uint8_t LongFileOf(unsigned char c) { return kTables.longFile[c]; }
 // Uppercase B is never a file in the short form: it always means the bishop there.
 constexpr uint8_t ShortFileOf(unsigned char c) { return c == 'B' ? 0 : kTables.longFile[c]; }
 constexpr bool IsContinuation(unsigned char c) { return IsCaptureMark(c) || ShortFileOf(c) != 0; }
-constexpr bool IsLongFormCapture(unsigned char c) { return IsCaptureMark(c) && c != ':'; }
 // Word processors put the en dash in place of the hyphen, old books the em dash.
-constexpr bool IsSeparator(unsigned char c) { return IsCastlingHyphen(c) || IsLongFormCapture(c); }
+constexpr bool IsSeparator(unsigned char c) { return IsCastlingHyphen(c) || IsCaptureMark(c); }
 constexpr bool IsUpperLatin(unsigned char c) { return c >= 'A' && c <= 'Z'; }
 constexpr uint8_t PromotionOf(unsigned char c) { return kTables.promotion[c]; }
 constexpr bool IsCyrillicS(unsigned char c) { return c == CyrS || c == Lower(CyrS); }

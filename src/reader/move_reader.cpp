@@ -175,22 +175,41 @@ uint8_t ReadPieceLetter(Cursor& c) {
   }
 }
 
+// Spaces, a separator and spaces again at pos: "e2 - e4" as Russian texts set it.
+bool IsSpacedSeparatorAt(const std::string& GameText, int32_t pos) {
+  Cursor c(GameText, pos);
+  const int32_t start = pos;
+  SkipSpaces(c);
+  if (pos == start || !IsSeparator(c.Peek())) return false;
+  ++pos;
+  const int32_t afterSeparator = pos;
+  SkipSpaces(c);
+  return pos > afterSeparator;
+}
+
 // Tries the short form, then the long form, for the piece given as a White code (0: pawn).
+// A square followed by a spaced separator is the long form's from-square.
 bool ReadMoveForms(const std::string& GameText, thod& m, int32_t& pos, uint8_t piece) {
   const auto pieceInColour = [&] { return PieceOfSide(piece ? piece : uint8_t(pcWhitePawn), m.Side); };
   m.Piece = pieceInColour();
   int32_t p = pos;
-  if (ReadShortMove(GameText, m, p)) {
+  const bool shortRead = ReadShortMove(GameText, m, p);
+  if (shortRead && (m.FromFile || !IsSpacedSeparatorAt(GameText, p))) {
     pos = p;
     return true;
   }
+  const thod shortMove = m;
+  const int32_t shortEnd = p;
   m.Piece = pieceInColour();  // a failed promotion may have settled the side
   p = pos;
   if (ReadLongMove(GameText, m, p)) {
     pos = p;
     return true;
   }
-  return false;
+  if (!shortRead) return false;
+  m = shortMove;  // "e4 - the best move": no long form after all
+  pos = shortEnd;
+  return true;
 }
 
 // The c-pawn reading of a text that starts with the Cyrillic "с": a move on the c-file, or a
@@ -338,8 +357,11 @@ bool ReadLongMove(const std::string& GameText, thod& m, int32_t& pos) {
   ClearMoveFields(m);
   if (!TakeLongSquare(c, m.FromFile, m.FromRank)) return false;
   SkipBlanks(GameText, pos);
-  if (IsLongFormCapture(c.Peek())) m.Capture = 1;
-  if (IsSeparator(c.Peek())) ++pos;
+  if (IsCaptureMark(c.Peek())) m.Capture = 1;
+  if (IsSeparator(c.Peek())) {
+    ++pos;
+    SkipSpaces(c);
+  }
   if (!TakeLongSquare(c, m.ToFile, m.ToRank)) return false;
   return ReadMoveTail(c, m);
 }
