@@ -453,7 +453,8 @@ const WrapCase kWraps[] = {
     {"— № «»", ""},
     {"ё", "{ё}"},
     {"Ўў Іі", "{Ўў Іі}"},
-    {"} x }", "{ x}"},
+    {"} x }", "{x}"},
+    {"{ [%clk 0:02:39] } 1-0", "{1-0}"},
 };
 
 void PrintTo(const WrapCase& c, std::ostream* os) { *os << c.text; }

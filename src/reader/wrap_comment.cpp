@@ -38,10 +38,11 @@ void TCommentCleaner::Take(char c) {
 }
 
 void TCommentCleaner::TakeText(char c) {
+  // The host's comment is braced: braces of the text never go into it.
+  if (c == '{' || c == '}') return;
   const auto byte = static_cast<unsigned char>(c);
   if (!started_ && IsCommentOpening(byte)) return;
   started_ = true;
-  if (c == '{' || c == '}') return;
   if (IsCommentClosing(byte)) {
     pending_.push_back(c);
     return;
