@@ -52,7 +52,7 @@ for text in reti_tartakower_ru_book.txt legall_site_download.pgn; do
     failures=$((failures + 1))
     continue
   fi
-  iconv -f cp1251 -t utf-8 "$out/$name.pgn" | movetext >"$out/$name"
+  { iconv -f cp1251 -t utf-8 "$out/$name.pgn" | movetext; echo; } >"$out/$name"
   if ! cmp -s "$src/tests/e2e/texts/$name.expected" "$out/$name"; then
     echo "FAILED: $text walked with Enter is not its author's game:"
     diff "$src/tests/e2e/texts/$name.expected" "$out/$name"
