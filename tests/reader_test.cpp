@@ -473,6 +473,9 @@ TEST(WrapComment, TreatsNulAsBlank) {
   std::string text = std::string("{good} ") + '\0';
   WrapComment(text);
   EXPECT_EQ(text, "{good}");
+  text = std::string("a\0\0b\0", 5);
+  WrapComment(text);
+  EXPECT_EQ(text, "{a  b}");
 }
 
 // Russian texts typed without switching the layout for the squares: Cyrillic а, е, с, х, о

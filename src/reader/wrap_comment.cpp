@@ -14,7 +14,8 @@ void TCommentCleaner::Clear() {
 }
 
 void TCommentCleaner::Append(std::string_view raw) {
-  for (char c : raw) Take(c);
+  // A NUL is a blank to the reader; kept as one it would cut the host's text short.
+  for (char c : raw) Take(c == '\0' ? ' ' : c);
 }
 
 void TCommentCleaner::Take(char c) {
