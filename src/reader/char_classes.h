@@ -20,6 +20,7 @@ enum : uint16_t {
   ccCastlingZero = 1 << 7,
   ccCastlingHyphen = 1 << 8,
   ccRussianSign = 1 << 9,
+  ccEvaluationStart = 1 << 10, // may begin an evaluation sign after a move
 };
 
 constexpr unsigned char Ellipsis = 0x85;
@@ -77,6 +78,8 @@ constexpr Tables MakeTables() {
   Mark(t, ":Xx", ccCaptureMark);
   MarkBytes(t, {CyrKha, Lower(CyrKha)}, ccCaptureMark);
   MarkBytes(t, {CyrK, CyrL, CyrS, CyrF, Lower(CyrK), Lower(CyrL), Lower(CyrF), 'K'}, ccRussianSign);
+  Mark(t, "+-=~", ccEvaluationStart);
+  MarkBytes(t, {EnDash, EmDash, 0xB1}, ccEvaluationStart);
   Mark(t, "0Oo", ccCastlingZero);
   MarkBytes(t, {CyrO, Lower(CyrO)}, ccCastlingZero);
   Mark(t, "-", ccCastlingHyphen);
@@ -127,5 +130,6 @@ constexpr bool IsRussianLookAlike(unsigned char c) { return c == 'C' || c == 'K'
 // What may show that a text writes Russian notation: a Cyrillic piece letter other than the
 // c-file's look-alike "с", or the "K" of a Latin "Kp".
 constexpr bool IsRussianSign(unsigned char c) { return Has(c, ccRussianSign); }
+constexpr bool IsEvaluationStart(unsigned char c) { return Has(c, ccEvaluationStart); }
 
 }  // namespace reader_chars

@@ -33,7 +33,7 @@ struct Cursor {
 
 void ClearMoveFields(thod& m) {
   m.FromFile = m.FromRank = m.ToFile = m.ToRank = 0;
-  m.Capture = m.Promotion = m.Check = m.Mate = m.EqualMark = 0;
+  m.Capture = m.Promotion = m.Check = m.Mate = m.EqualMark = m.Nag = 0;
 }
 
 bool IsPawnToLastRank(const thod& m) { return IsPawn(m.Piece) && (m.ToRank == 1 || m.ToRank == 8); }
@@ -126,22 +126,35 @@ void SkipSpaces(Cursor& c) {
 
 bool IsMoveComplete(const Cursor& c) { return c.Ended() || IsMoveEnd(c.Peek()); }
 
+// The length of an evaluation sign at pos: "+/-", "-/+", "+/=", "=/+", "+-", "-+", "+=", "=+"
+// (any dash for "-"), "±" or "~"; 0 for none.
+int32_t EvaluationLength(const Cursor& c) {
+  const unsigned char first = c.Peek();
+  if (first == 0xB1 || first == '~') return 1;
+  // What may follow the first character: after "+" a dash or "=", after a dash or "=" a "+".
+  const auto closes = [first](unsigned char next) {
+    return first == '+' ? IsCastlingHyphen(next) || next == '=' : next == '+';
+  };
+  const unsigned char second = c.PeekNext();
+  if (second == '/') return c.pos + 2 <= c.len && closes(CharAt(c.text, c.pos + 2)) ? 3 : 0;
+  return closes(second) ? 2 : 0;
+}
+
 // Books and databases set an evaluation right after a move ("e3+/-", "Bh8+-"): it tells the
 // host nothing, and its "+" is no check. Steps over one that the move's end follows.
 bool SkipEvaluation(Cursor& c) {
-  static constexpr std::string_view kSigns[] = {"+/-", "-/+", "+/=", "=/+", "+-", "-+", "+=", "=+", "\xB1", "~"};
-  for (std::string_view sign : kSigns) {
-    if (!WordAt(c.text, c.pos, sign)) continue;
-    const int32_t after = c.pos + int32_t(sign.size());
-    if (after <= c.len && !IsMoveEnd(CharAt(c.text, after))) continue;
-    c.pos = after;
-    return true;
-  }
-  return false;
+  if (!IsEvaluationStart(c.Peek())) return false;  // most marks are none
+  const int32_t length = EvaluationLength(c);
+  if (length == 0) return false;
+  const int32_t after = c.pos + length;
+  if (after <= c.len && !IsMoveEnd(CharAt(c.text, after))) return false;
+  c.pos = after;
+  return true;
 }
 
 // Promotion, marks and end check: the tail shared by both move forms.
 bool ReadMoveTail(Cursor& c, thod& m) {
+  if (c.Ended() || IsBlank(c.Peek())) return true;  // most moves have no marks
   // A pawn's "=" on the last rank is its promotion's; anywhere else it may open a sign.
   if (!IsPawnToLastRank(m) && SkipEvaluation(c)) return true;
   if (!ReadPromotion(c, m)) return false;
@@ -187,29 +200,38 @@ bool IsSpacedSeparatorAt(const std::string& GameText, int32_t pos) {
   return pos > afterSeparator;
 }
 
+// The long form over a spaced separator, or the square the short form read (shortMove up to
+// shortEnd) when none follows after all: "e4 - the best move".
+bool ReadSpacedLongMove(const std::string& GameText, thod& m, int32_t& pos, int32_t shortEnd) {
+  const thod shortMove = m;
+  int32_t p = pos;
+  if (ReadLongMove(GameText, m, p)) {
+    pos = p;
+    return true;
+  }
+  m = shortMove;
+  pos = shortEnd;
+  return true;
+}
+
 // Tries the short form, then the long form, for the piece given as a White code (0: pawn).
 // A square followed by a spaced separator is the long form's from-square.
 bool ReadMoveForms(const std::string& GameText, thod& m, int32_t& pos, uint8_t piece) {
   const auto pieceInColour = [&] { return PieceOfSide(piece ? piece : uint8_t(pcWhitePawn), m.Side); };
   m.Piece = pieceInColour();
   int32_t p = pos;
-  const bool shortRead = ReadShortMove(GameText, m, p);
-  if (shortRead && (m.FromFile || !IsSpacedSeparatorAt(GameText, p))) {
+  if (ReadShortMove(GameText, m, p)) {
+    if (!m.FromFile && IsSpacedSeparatorAt(GameText, p)) return ReadSpacedLongMove(GameText, m, pos, p);
     pos = p;
     return true;
   }
-  const thod shortMove = m;
-  const int32_t shortEnd = p;
   m.Piece = pieceInColour();  // a failed promotion may have settled the side
   p = pos;
   if (ReadLongMove(GameText, m, p)) {
     pos = p;
     return true;
   }
-  if (!shortRead) return false;
-  m = shortMove;  // "e4 - the best move": no long form after all
-  pos = shortEnd;
-  return true;
+  return false;
 }
 
 // The c-pawn reading of a text that starts with the Cyrillic "с": a move on the c-file, or a
@@ -275,8 +297,11 @@ bool ReadRussianLookAlike(const std::string& GameText, thod& m, int32_t& pos) {
   if (afterLetter <= TextLength(GameText) && IsKingSecondLetter(CharAt(GameText, afterLetter))) {
     return ReadEither(m, pos, ReadAs(GameText, m, afterLetter + 1, pcWhiteKing), TReading{}, false);
   }
-  const TReading king = ReadAs(GameText, m, afterLetter, pcWhiteKing);
-  return ReadEither(m, pos, ReadAs(GameText, m, afterLetter, pcWhiteKnight), king, true);
+  // The king reads the knight's characters alike: only the piece differs.
+  const TReading knight = ReadAs(GameText, m, afterLetter, pcWhiteKnight);
+  TReading king = knight;
+  king.entry.Piece = PieceOfSide(pcWhiteKing, knight.entry.Side);
+  return ReadEither(m, pos, knight, king, true);
 }
 
 // After a whole square a Cyrillic "С" with no rank behind it is the bishop of a promotion

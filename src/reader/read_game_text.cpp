@@ -95,8 +95,8 @@ void ReadGameText(const std::string& GameText, thody& Moves, int32_t& CurMove, i
       read = false;
     }
     if (read) {
-      if (entry.Kind == rkMove) ReadNumericMarks(GameText, entry, end);
       SkipBlanks(GameText, end);
+      if (entry.Kind == rkMove && end <= len && CharAt(GameText, end) == '$') ReadNumericMarks(GameText, entry, end);
       entry.StartPos = pos;
       entry.EndPos = end;
       pos = end;

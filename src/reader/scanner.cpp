@@ -113,5 +113,6 @@ void ReadNumericMarks(const std::string& GameText, thod& entry, int32_t& pos) {
     if (digits == 0 || (p <= len && !IsMoveEnd(CharAt(GameText, p)))) return;
     if (entry.Nag == 0 && value >= 1 && value <= 6) entry.Nag = uint8_t(value);
     pos = p;
+    SkipBlanks(GameText, pos);
   }
 }

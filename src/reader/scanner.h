@@ -25,6 +25,7 @@ bool ReadResult(const std::string& GameText, thod& entry, int32_t& pos);
 // A result's text as PGN writes it: its dash, whichever it was, a hyphen.
 std::string StandardResult(std::string text);
 
-// PGN's numeric marks after a move ("e4 $1 $14"): "$1".."$6" give the move its mark when it
-// has none, the others go with it; pos is left after the last one read.
+// PGN's numeric marks after a move ("e4 $1 $14"), pos at the first "$": "$1".."$6" give the
+// move its mark when it has none, the others go with it; pos is left after the last one read
+// and the blanks after it.
 void ReadNumericMarks(const std::string& GameText, thod& entry, int32_t& pos);
