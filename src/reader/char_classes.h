@@ -21,6 +21,7 @@ enum : uint16_t {
   ccCastlingHyphen = 1 << 8,
   ccRussianSign = 1 << 9,
   ccEvaluationStart = 1 << 10, // may begin an evaluation sign after a move
+  ccEvaluationSecond = 1 << 11, // may follow the first character of a two-character one
 };
 
 constexpr unsigned char Ellipsis = 0x85;
@@ -80,6 +81,8 @@ constexpr Tables MakeTables() {
   MarkBytes(t, {CyrK, CyrL, CyrS, CyrF, Lower(CyrK), Lower(CyrL), Lower(CyrF), 'K'}, ccRussianSign);
   Mark(t, "+-=~", ccEvaluationStart);
   MarkBytes(t, {EnDash, EmDash, 0xB1}, ccEvaluationStart);
+  Mark(t, "/+=-", ccEvaluationSecond);
+  MarkBytes(t, {EnDash, EmDash}, ccEvaluationSecond);
   Mark(t, "0Oo", ccCastlingZero);
   MarkBytes(t, {CyrO, Lower(CyrO)}, ccCastlingZero);
   Mark(t, "-", ccCastlingHyphen);
@@ -131,5 +134,6 @@ constexpr bool IsRussianLookAlike(unsigned char c) { return c == 'C' || c == 'K'
 // c-file's look-alike "с", or the "K" of a Latin "Kp".
 constexpr bool IsRussianSign(unsigned char c) { return Has(c, ccRussianSign); }
 constexpr bool IsEvaluationStart(unsigned char c) { return Has(c, ccEvaluationStart); }
+constexpr bool IsEvaluationSecond(unsigned char c) { return Has(c, ccEvaluationSecond); }
 
 }  // namespace reader_chars

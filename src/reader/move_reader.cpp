@@ -1,6 +1,7 @@
 #include "reader/move_reader.h"
 
 #include <cstdlib>
+#include <cstring>
 
 #include "reader/char_classes.h"
 #include "reader/game_text.h"
@@ -140,10 +141,16 @@ int32_t EvaluationLength(const Cursor& c) {
   return closes(second) ? 2 : 0;
 }
 
+// Whether an evaluation sign may begin at pos: a check's "+" before a blank begins none.
+bool AtEvaluation(const Cursor& c) {
+  const unsigned char first = c.Peek();
+  return IsEvaluationStart(first) && (first == 0xB1 || first == '~' || IsEvaluationSecond(c.PeekNext()));
+}
+
 // Books and databases set an evaluation right after a move ("e3+/-", "Bh8+-"): it tells the
 // host nothing, and its "+" is no check. Steps over one that the move's end follows.
 bool SkipEvaluation(Cursor& c) {
-  if (!IsEvaluationStart(c.Peek())) return false;  // most marks are none
+  if (!AtEvaluation(c)) return false;
   const int32_t length = EvaluationLength(c);
   if (length == 0) return false;
   const int32_t after = c.pos + length;
@@ -155,14 +162,15 @@ bool SkipEvaluation(Cursor& c) {
 // Promotion, marks and end check: the tail shared by both move forms.
 bool ReadMoveTail(Cursor& c, thod& m) {
   if (c.Ended() || IsBlank(c.Peek())) return true;  // most moves have no marks
-  // A pawn's "=" on the last rank is its promotion's; anywhere else it may open a sign.
-  if (!IsPawnToLastRank(m) && SkipEvaluation(c)) return true;
-  if (!ReadPromotion(c, m)) return false;
+  // A pawn's "=" on the last rank is its promotion's; anywhere else it may open a sign, and
+  // a promotion letter or an "=" that opens none makes no move.
+  const bool promoting = IsPawnToLastRank(m);
+  if (promoting && !ReadPromotion(c, m)) return false;
   if (SkipEvaluation(c)) return true;
+  if (!promoting && !ReadPromotion(c, m)) return false;
   if (!ReadCheckMateEqual(c, m)) return false;
   ReadNag(c, m);
-  SkipEvaluation(c);
-  return IsMoveComplete(c);
+  return IsMoveComplete(c) || SkipEvaluation(c);
 }
 
 // Piece letter at pos (two letters for the Russian king "Кр"); 0 and nothing consumed for
@@ -188,16 +196,18 @@ uint8_t ReadPieceLetter(Cursor& c) {
   }
 }
 
-// Spaces, a separator and spaces again at pos: "e2 - e4" as Russian texts set it.
+// Spaces, a separator and a space again at pos: "e2 - e4" as Russian texts set it.
 bool IsSpacedSeparatorAt(const std::string& GameText, int32_t pos) {
-  Cursor c(GameText, pos);
-  const int32_t start = pos;
-  SkipSpaces(c);
-  if (pos == start || !IsSeparator(c.Peek())) return false;
-  ++pos;
-  const int32_t afterSeparator = pos;
-  SkipSpaces(c);
-  return pos > afterSeparator;
+  const int32_t len = TextLength(GameText);
+  const auto isSpace = [&](int32_t p) { return p <= len && (CharAt(GameText, p) == ' ' || CharAt(GameText, p) == NoBreakSpace); };
+  if (!isSpace(pos)) return false;
+  while (isSpace(pos + 1)) ++pos;
+  return pos + 2 <= len && IsSeparator(CharAt(GameText, pos + 1)) && isSpace(pos + 2);
+}
+
+// A quick look for IsSpacedSeparatorAt: what follows the blank after a move is seldom a dash.
+bool MayBeSpacedSeparatorAt(const std::string& GameText, int32_t pos) {
+  return pos + 1 <= TextLength(GameText) && !IsMoveStart(CharAt(GameText, pos + 1)) && !IsDigit(CharAt(GameText, pos + 1));
 }
 
 // The long form over a spaced separator, or the square the short form read (shortMove up to
@@ -221,7 +231,9 @@ bool ReadMoveForms(const std::string& GameText, thod& m, int32_t& pos, uint8_t p
   m.Piece = pieceInColour();
   int32_t p = pos;
   if (ReadShortMove(GameText, m, p)) {
-    if (!m.FromFile && IsSpacedSeparatorAt(GameText, p)) return ReadSpacedLongMove(GameText, m, pos, p);
+    if (!m.FromFile && MayBeSpacedSeparatorAt(GameText, p) && IsSpacedSeparatorAt(GameText, p)) {
+      return ReadSpacedLongMove(GameText, m, pos, p);
+    }
     pos = p;
     return true;
   }
@@ -294,14 +306,16 @@ bool ReadRussianLookAlike(const std::string& GameText, thod& m, int32_t& pos) {
   if (CharAt(GameText, pos) == 'C') {
     return ReadEither(m, pos, ReadAs(GameText, m, afterLetter, pcWhiteBishop), ReadAs(GameText, m, pos, pcNone), true);
   }
-  if (afterLetter <= TextLength(GameText) && IsKingSecondLetter(CharAt(GameText, afterLetter))) {
-    return ReadEither(m, pos, ReadAs(GameText, m, afterLetter + 1, pcWhiteKing), TReading{}, false);
+  const bool king = afterLetter <= TextLength(GameText) && IsKingSecondLetter(CharAt(GameText, afterLetter));
+  int32_t p = king ? afterLetter + 1 : afterLetter;
+  if (!ReadMoveForms(GameText, m, p, king ? pcWhiteKing : pcWhiteKnight)) return false;
+  pos = p;
+  if (!king) {
+    // The king reads the knight's characters alike: only the piece differs.
+    m.AltPiece = PieceOfSide(pcWhiteKing, m.Side);
+    m.AltFromFile = m.FromFile;
   }
-  // The king reads the knight's characters alike: only the piece differs.
-  const TReading knight = ReadAs(GameText, m, afterLetter, pcWhiteKnight);
-  TReading king = knight;
-  king.entry.Piece = PieceOfSide(pcWhiteKing, knight.entry.Side);
-  return ReadEither(m, pos, knight, king, true);
+  return true;
 }
 
 // After a whole square a Cyrillic "С" with no rank behind it is the bishop of a promotion
@@ -439,9 +453,27 @@ bool IsRussianMoveAt(const std::string& GameText, int32_t pos) {
 
 }  // namespace
 
+namespace {
+
+// Past whole runs of eight bytes that are plain ASCII without a "K", as most of an English
+// text is: none of them can be a sign of Russian notation.
+int32_t SkipPlainAscii(const std::string& GameText, int32_t pos, int32_t len) {
+  constexpr uint64_t kHigh = 0x8080808080808080ull, kOnes = 0x0101010101010101ull;
+  for (; pos + 7 <= len; pos += 8) {
+    uint64_t bytes;
+    std::memcpy(&bytes, GameText.data() + (pos - 1), sizeof bytes);
+    const uint64_t zeroWhereK = bytes ^ (kOnes * 'K');
+    const bool hasK = ((zeroWhereK - kOnes) & ~zeroWhereK & kHigh) != 0;
+    if ((bytes & kHigh) != 0 || hasK) break;
+  }
+  return pos;
+}
+
+}  // namespace
+
 bool WritesRussianNotation(const std::string& GameText) {
   const int32_t len = TextLength(GameText);
-  for (int32_t pos = 1; pos <= len; ++pos) {
+  for (int32_t pos = SkipPlainAscii(GameText, 1, len); pos <= len; pos = SkipPlainAscii(GameText, pos + 1, len)) {
     if (IsRussianSign(CharAt(GameText, pos)) && IsRussianMoveAt(GameText, pos)) return true;
   }
   return false;

@@ -26,15 +26,16 @@ bool Attempt(thod& entry, int32_t pos, int32_t& end, Rule rule) {
 // that may stand for a Russian one starts a move.
 class TRussianLetters {
  public:
-  explicit TRussianLetters(const std::string& GameText) : text_(GameText) {}
+  explicit TRussianLetters(const std::string& GameText) : text_(GameText), len_(TextLength(GameText)) {}
   bool At(int32_t pos) {
-    if (pos > TextLength(text_) || !IsRussianLookAlike(CharAt(text_, pos))) return false;
+    if (pos > len_ || !IsRussianLookAlike(CharAt(text_, pos))) return false;
     if (known_ < 0) known_ = WritesRussianNotation(text_);
     return known_ == 1;
   }
 
  private:
   const std::string& text_;
+  const int32_t len_;
   int known_ = -1;
 };
 
@@ -73,9 +74,9 @@ void MakeRoom(thody& Moves, int32_t pos, int32_t len) {
 // "ed" with no number and no capture mark reads as a move only among moves; elsewhere it is
 // as likely a word ("de la Bourdonnais").
 bool IsWordLikeCapture(const thod& entry, const thody& Moves, int32_t CurMove) {
-  const bool shortCapture = entry.Kind == rkMove && entry.ToRank == 0;
+  if (entry.Kind != rkMove || entry.ToRank != 0) return false;
   const bool amongMoves = entry.MoveNo != 0 || entry.Capture || (CurMove > 0 && Moves[size_t(CurMove) - 1].Kind == rkMove);
-  return shortCapture && !amongMoves;
+  return !amongMoves;
 }
 
 }  // namespace

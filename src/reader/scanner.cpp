@@ -29,6 +29,7 @@ void ReadOtherText(const std::string& GameText, thody& Moves, int32_t& CurMove, 
   Moves[size_t(CurMove)].EndPos = pos;
 }
 
+// Dots from pos, or the ellipsis byte as three, and the blanks after them.
 static int32_t ReadDotRun(const std::string& GameText, int32_t& pos) {
   const int32_t len = TextLength(GameText);
   int32_t count = 0;
@@ -42,24 +43,22 @@ static int32_t ReadDotRun(const std::string& GameText, int32_t& pos) {
   return count;
 }
 
+static bool AtDots(const std::string& GameText, int32_t pos) {
+  return pos <= TextLength(GameText) && (CharAt(GameText, pos) == '.' || CharAt(GameText, pos) == Ellipsis);
+}
+
 bool ReadMoveDots(const std::string& GameText, thod& entry, int32_t& pos) {
   int32_t count = ReadDotRun(GameText, pos);
   // "6. .. Bd3" and "6. ... Bd3": Black's number written as White's with the dots apart.
-  if (count == 1) {
+  if (count == 1 && AtDots(GameText, pos)) {
     int32_t p = pos;
-    const int32_t more = ReadDotRun(GameText, p);
-    if (more >= 2) {
+    if (ReadDotRun(GameText, p) >= 2) {
       count = 3;
       pos = p;
     }
   }
-  if (count == 1) {
-    entry.Side = sdWhite;
-  } else if (count == 3) {
-    entry.Side = sdBlack;
-  } else {
-    return false;
-  }
+  if (count != 1 && count != 3) return false;
+  entry.Side = count == 1 ? sdWhite : sdBlack;
   return true;
 }
 
