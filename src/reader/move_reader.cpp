@@ -237,6 +237,10 @@ bool ReadMoveForms(const std::string& GameText, thod& m, int32_t& pos, uint8_t p
     pos = p;
     return true;
   }
+  // The long form opens with a whole square; most words that fail the short form do not.
+  if (pos + 1 > TextLength(GameText) || !LongFileOf(CharAt(GameText, pos)) || !RankOf(CharAt(GameText, pos + 1))) {
+    return false;
+  }
   m.Piece = pieceInColour();  // a failed promotion may have settled the side
   p = pos;
   if (ReadLongMove(GameText, m, p)) {
