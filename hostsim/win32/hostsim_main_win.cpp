@@ -24,8 +24,9 @@ namespace {
 const char Usage[] =
     "usage: hostsim.exe --plugin PATH [--start FILE.pgn] [--text FILE] [--old-host] [--print-menu]\n"
     "                   [--pick-plugin-item] [--script STEPS] [--screenshot FILE.bmp|FILE.png] [--pgn FILE] [--quit]\n"
-    "STEPS, separated by ';': menu | key Enter|Space|Right|Up|Down|Escape|LETTER | enter-until-closed |\n"
-    "  click X Y | drag X1 Y1 X2 Y2 | wait TITLE | shot FILE | shot-main FILE | goto N | goto-side K N\n"
+    "STEPS, separated by ';': menu | menu-bar | key Enter|Space|Right|Up|Down|Escape|LETTER | enter-until-closed |\n"
+    "  click X Y | drag X1 Y1 X2 Y2 | wait TITLE | shot FILE | shot-main FILE |\n"
+    "  shot-screen FILE | goto N | goto-side K N\n"
     "With --script the host quits when the script is done (status 2 when a step fails).\n";
 
 struct TOptions {
