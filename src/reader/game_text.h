@@ -24,6 +24,9 @@ inline unsigned char CharAt(const std::string& GameText, int32_t pos) {
 
 // The word at pos, its hyphens matching any dash.
 inline bool WordAt(const std::string& GameText, int32_t pos, std::string_view word) {
+  if (!word.empty() && word[0] != '-' && pos >= 1 && size_t(pos) <= GameText.size() && GameText[size_t(pos) - 1] != word[0]) {
+    return false;  // the usual answer, at once
+  }
   const size_t start = size_t(pos) - 1;
   if (pos < 1 || start + word.size() > size_t(TextLength(GameText))) return false;
   for (size_t i = 0; i < word.size(); ++i) {

@@ -56,7 +56,7 @@ bool TakePromotion(Cursor& c, thod& m) {
   return true;
 }
 
-bool ReadPromotion(Cursor& c, thod& m) {
+inline bool ReadPromotion(Cursor& c, thod& m) {
   if (c.Ended()) return true;
   const unsigned char ch = c.Peek();
   if (PromotionOf(ch) != 0) {
@@ -85,7 +85,7 @@ bool ReadPromotion(Cursor& c, thod& m) {
   return true;
 }
 
-bool ReadCheckMateEqual(Cursor& c, thod& m) {
+inline bool ReadCheckMateEqual(Cursor& c, thod& m) {
   if (c.At('+')) {
     m.Check = 1;
     if (m.EqualMark) return false;
@@ -149,7 +149,7 @@ bool AtEvaluation(const Cursor& c) {
 
 // Books and databases set an evaluation right after a move ("e3+/-", "Bh8+-"): it tells the
 // host nothing, and its "+" is no check. Steps over one that the move's end follows.
-bool SkipEvaluation(Cursor& c) {
+inline bool SkipEvaluation(Cursor& c) {
   if (!AtEvaluation(c)) return false;
   const int32_t length = EvaluationLength(c);
   if (length == 0) return false;
@@ -162,13 +162,9 @@ bool SkipEvaluation(Cursor& c) {
 // Promotion, marks and end check: the tail shared by both move forms.
 bool ReadMoveTail(Cursor& c, thod& m) {
   if (c.Ended() || IsBlank(c.Peek())) return true;  // most moves have no marks
-  // A pawn's "=" on the last rank is its promotion's; anywhere else it may open a sign, and
-  // a promotion letter or an "=" that opens none makes no move.
-  const bool promoting = IsPawnToLastRank(m);
-  if (promoting && !ReadPromotion(c, m)) return false;
-  if (SkipEvaluation(c)) return true;
-  if (!promoting && !ReadPromotion(c, m)) return false;
-  if (!ReadCheckMateEqual(c, m)) return false;
+  // A pawn's "=" on the last rank is its promotion's; anywhere else it may open a sign.
+  if (!IsPawnToLastRank(m) && SkipEvaluation(c)) return true;
+  if (!ReadPromotion(c, m) || !ReadCheckMateEqual(c, m)) return false;
   ReadNag(c, m);
   return IsMoveComplete(c) || SkipEvaluation(c);
 }
@@ -224,9 +220,10 @@ bool ReadSpacedLongMove(const std::string& GameText, thod& m, int32_t& pos, int3
   return true;
 }
 
-// Tries the short form, then the long form, for the piece given as a White code (0: pawn).
+// Tries the short form, then the long form, for the piece given as a White code (0: pawn);
+// inline, as this and the marks below are the reader's hot path.
 // A square followed by a spaced separator is the long form's from-square.
-bool ReadMoveForms(const std::string& GameText, thod& m, int32_t& pos, uint8_t piece) {
+inline bool ReadMoveForms(const std::string& GameText, thod& m, int32_t& pos, uint8_t piece) {
   const auto pieceInColour = [&] { return PieceOfSide(piece ? piece : uint8_t(pcWhitePawn), m.Side); };
   m.Piece = pieceInColour();
   int32_t p = pos;

@@ -97,7 +97,7 @@ void ReadGameText(const std::string& GameText, thody& Moves, int32_t& CurMove, i
     }
     if (read) {
       SkipBlanks(GameText, end);
-      if (entry.Kind == rkMove && end <= len && CharAt(GameText, end) == '$') ReadNumericMarks(GameText, entry, end);
+      if (end <= len && CharAt(GameText, end) == '$' && entry.Kind == rkMove) ReadNumericMarks(GameText, entry, end);
       entry.StartPos = pos;
       entry.EndPos = end;
       pos = end;
