@@ -68,7 +68,7 @@ bool TInsertion::InsertCurrentMove() {
   const THostPlace before = structure_.BracketMode() ? host_.Place() : THostPlace{};
   host_.AddAndEnter(entry.FromFile, entry.FromRank, entry.ToFile, entry.ToRank, promotion, entry.Nag);
   RecordPlace(before);
-  host_.RefreshViews(1, 1, 1);
+  host_.RefreshViews(RefreshAfterMove);
   return true;
 }
 

@@ -62,7 +62,7 @@ void TInsertion::AddComment() {
   AppendCommentText(CurrentEntry(), comments_);
   if (!comments_.WorthKeeping()) return;
   host_.SetComment(comments_.HostText());
-  host_.RefreshViews(0, 1, 1);
+  host_.RefreshViews(RefreshAfterComment);
 }
 
 bool TInsertion::CarryOut(int32_t choice) {
