@@ -172,6 +172,27 @@ INSTANTIATE_TEST_SUITE_P(
         // place either, though beside 6... d6 the host would take it.
         TClockWalkCase{"SlipAtTheEnd", "", Italian + " O-O 6. Re1 d6 6. h3 h6", Italian + " O-O 6. Re1 d6 *",
                        "00000000000055"},
+        // Books set the game's moves on lines of their own and tell side lines in their
+        // sentences: a move named in a sentence at a place the text also writes at the
+        // start of a line does not go on with the game, before that line or after it.
+        TClockWalkCase{"LineToldBeforeTheGamesMove", "",
+                       "1. e4 e5 2. Nf3 Nc6 3. Bb5 a6\nWhite cannot win a pawn by 4.Bxc6 dxc6 5.Nxe5 "
+                       "because of 5...Qd4.\n4. Ba4 Nf6\n5. O-O Be7\n",
+                       "1. e4 e5 2. Nf3 Nc6 3. Bb5 a6 {White cannot win a pawn by because of .} 4. Ba4 Nf6 "
+                       "5. O-O Be7 *",
+                       "00000055550000"},
+        TClockWalkCase{"BlacksMoveToldFirst", "",
+                       "1. e4 e5 2. f4 d6 3. Bc4 c6 4. Nf3 Bg4\n5. fxe5\nBlack only had to find 5... d5!, "
+                       "and then 6. Bd3.\n5... dxe5 6. Bxf7+ Kxf7\n",
+                       "1. e4 e5 2. f4 d6 3. Bc4 c6 4. Nf3 Bg4 5. fxe5 {Black only had to find , and then .} "
+                       "dxe5 6. Bxf7+ Kxf7 *",
+                       "00000000055000"},
+        TClockWalkCase{"NamedAfterTheGamesMove", "",
+                       "1. e4 e5 2. Nf3 Nc6 3. Bc4 Nf6 4. Ng5 d5\n5. exd5 Nxd5\nWhite has two ways, 6. Nxf7 "
+                       "and 6. d4.\n6. Nxf7\nEarlier 6. d4 was preferred.\n6... Kxf7 7. Qf3+ Ke6\n",
+                       "1. e4 e5 2. Nf3 Nc6 3. Bc4 Nf6 4. Ng5 d5 5. exd5 Nxd5 {White has two ways, and .} 6. Nxf7 "
+                       "{Earlier} (6. d4 {was preferred.}) 6... Kxf7 7. Qf3+ Ke6 *",
+                       "00000000005501200"},
         TClockWalkCase{"SquareBracketsThreeDeep", "",
                        Opening + " 12. Nf3 Nf6 13. d3 [13. d4 exd4 [13... Nxd4 14. Nxd4 [14. Nxe5 d5]]] 13... d6",
                        Opening + " 12. Nf3 Nf6 13. d3 (13. d4 exd4 (13... Nxd4 14. Nxd4 (14. Nxe5 d5))) 13... d6 *",
