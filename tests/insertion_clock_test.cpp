@@ -193,6 +193,12 @@ INSTANTIATE_TEST_SUITE_P(
                        "1. e4 e5 2. Nf3 Nc6 3. Bc4 Nf6 4. Ng5 d5 5. exd5 Nxd5 {White has two ways, and .} 6. Nxf7 "
                        "{Earlier} (6. d4 {was preferred.}) 6... Kxf7 7. Qf3+ Ke6 *",
                        "00000000005501200"},
+        // A bracket after the line's last move holds what the author expects next.
+        TClockWalkCase{"BracketAfterTheLastMoveIsNoGame", "",
+                       "1. e4 e5 2. Bc4 Nc6 3. Qh5 Nf6 (4. Qxf7#) 1-0",
+                       "1. e4 e5 2. Bc4 Nc6 3. Qh5 Nf6 {1-0} *", "00000054"},
+        TClockWalkCase{"BracketBeforeTheGamesMoveIsNoGame", "", "1. e4 e5 2. Nf3 (2... Nc6 3. Bb5) 2... Nc6 3. Bc4",
+                       "1. e4 e5 2. Nf3 Nc6 3. Bc4 *", "0005500"},
         TClockWalkCase{"SquareBracketsThreeDeep", "",
                        Opening + " 12. Nf3 Nf6 13. d3 [13. d4 exd4 [13... Nxd4 14. Nxd4 [14. Nxe5 d5]]] 13... d6",
                        Opening + " 12. Nf3 Nf6 13. d3 (13. d4 exd4 (13... Nxd4 14. Nxd4 (14. Nxe5 d5))) 13... d6 *",

@@ -18,7 +18,8 @@ bool TInsertion::Fits(int32_t choice, const TClockTick& tick, bool anyTie) const
   const int64_t hostPly = HostPly();
   const bool continues = choice == chContinue || choice == chExitAndContinue;
   const bool fits = (anyTie || hostPly - tick.Ply == (tied_ ? tie_ : 0)) &&
-                    !(tick.Mention && continues && !host_.InSideLine()) && HostAccepts(hostPly);
+                    !(continues && (OpensAlternative() || (tick.Mention && !host_.InSideLine()))) &&
+                    HostAccepts(hostPly);
   GoBack(back);
   return fits;
 }
@@ -52,6 +53,14 @@ bool TInsertion::FindPlace(const TClockTick& tick, TChoice& choice) const {
     }
   }
   return false;
+}
+
+// «20. Bxc6 (20... Kf7 21. Ba8) 1-0»: a bracket beside a move holds an
+// alternative to it, or what the author expects next, never the game itself.
+bool TInsertion::OpensAlternative() const {
+  if (!structure_.BracketMode()) return false;
+  const TBracketStep& step = structure_.Step(size_t(current_));
+  return step.Opens > 0 && step.Anchor >= 0;
 }
 
 bool TInsertion::BracketsSayNothing() const {

@@ -89,6 +89,7 @@ class TInsertion {
   bool ProposeByBrackets(TChoice& choice) const;
   TChoice ProposeInSideLine(const thod& entry) const;
   bool BracketsSayNothing() const;
+  bool OpensAlternative() const;
   bool ProseLineEnds(const TClockTick& tick) const;
   bool FindPlace(const TClockTick& tick, TChoice& choice) const;
   bool Fits(int32_t choice, const TClockTick& tick, bool anyTie) const;
