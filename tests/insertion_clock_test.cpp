@@ -78,6 +78,13 @@ INSTANTIATE_TEST_SUITE_P(
         TClockCase{"CountingBackStopsAtTheFirstMove", "d4 e4 e5 2. Nf3", "x 1w 1b 2w"},
         TClockCase{"ProseBeforeTheFirstNumber", "After e4 e5 the game went 2. Nf3 Nc6", "x x 2w 2b"},
         TClockCase{"CommentaryAfterTheResult", "1. e4 e5 1-0 Later 2. Nf3 was found", "1w 1b x"},
+        TClockCase{"ResignationEndsTheGame", "1. e4 e5 2. f4 exf4 3. Bc4 Qh4+ White resigned, as 4. Kf1 b5 wins",
+                   "1w 1b 2w 2b 3w 3b x x"},
+        TClockCase{"ResignationInRussian",
+                   "1. e4 e5 2. f4 exf4 3. Bc4 Qh4+ \xC1\xE5\xEB\xFB\xE5 \xF1\xE4\xE0\xEB\xE8\xF1\xFC: 4. Kf1 b5",
+                   "1w 1b 2w 2b 3w 3b x x"},
+        TClockCase{"ResignationInASideLineEndsNothing", "1. e4 e5 (1... f6 2. d4 and Black resigns) 2. Nf3",
+                   "1w 1b 1b 2w 2w"},
         TClockCase{"ResultInASideLineEndsNothing", "1. e4 (1. d4 1-0) 1... e5", "1w 1w 1b"},
         TClockCase{"TagPairIsNoSideLine", "[Event \"e4\"] 1. e4 e5", "1w 1b"}),
     CaseName);
