@@ -206,6 +206,14 @@ INSTANTIATE_TEST_SUITE_P(
                        "1. e4 e5 2. Nf3 Nc6 3. Bc4 Nf6 4. Ng5 d5 5. exd5 Nxd5 {White has two ways, and .} 6. Nxf7 "
                        "{Earlier} (6. d4 {was preferred.}) 6... Kxf7 7. Qf3+ Ke6 *",
                        "00000000005501200"},
+        // A PGN wrapped at a side line's move: the game's move after a comment in braces is
+        // no mention.
+        TClockWalkCase{"WrappedSideLineNamesNothing", "",
+                       "1. e4 e5 2. Nf3 Nc6 3. Bb5 a6 4. Ba4 Nf6 (4... d6\n5. c3 {also good}) {White castles} "
+                       "5. O-O Be7",
+                       "1. e4 e5 2. Nf3 Nc6 3. Bb5 a6 4. Ba4 Nf6 (4... d6 5. c3 {also good White castles}) 5. O-O "
+                       "Be7 *",
+                       "000000001020"},
         // A bracket after the line's last move holds what the author expects next.
         TClockWalkCase{"BracketAfterTheLastMoveIsNoGame", "",
                        "1. e4 e5 2. Bc4 Nc6 3. Qh5 Nf6 (4. Qxf7#) 1-0",

@@ -45,6 +45,23 @@ bool StartsALine(const std::string& text, const thod& entry) {
   return at == 0 || text[at - 1] == '\n' || text[at - 1] == '\r';
 }
 
+// Words stand before the move on its line, after the move before it: a
+// sentence, and not a PGN comment in braces.
+bool InASentence(const std::string& text, const thody& entries, size_t at) {
+  size_t from = 0;
+  for (size_t j = at; j-- > 0;)
+    if (entries[j].Kind == rkMove) {
+      from = size_t(entries[j].EndPos - 1);
+      break;
+    }
+  for (size_t i = size_t(entries[at].StartPos - 1); i-- > from;) {
+    const uint8_t c = uint8_t(text[i]);
+    if (c == '\n' || c == '\r' || c == '}') return false;
+    if (reader_chars::IsLetterOrDigit(c) && !(c >= '0' && c <= '9')) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 // «exd9» or «4.e9» alone between two moves: a move written in a form the
@@ -196,7 +213,7 @@ void TTextClock::MarkMentions(const std::string& text, const thody& entries, con
   for (size_t i = 0; i < ticks_.size(); ++i) {
     TClockTick& tick = ticks_[i];
     tick.Mention = tick.Ply != 0 && tick.Ply <= lastPly && tick.AfterWords && tick.Previous >= 0 &&
-                   !StartsALine(text, entries[i]) && onOwnLine[tick.Ply];
+                   onOwnLine[tick.Ply] && InASentence(text, entries, i);
   }
 }
 
