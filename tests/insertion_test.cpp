@@ -375,6 +375,45 @@ TEST_F(InsertionTest, CommentsOutliveARejectedMove) {
   EXPECT_EQ(hostsim::SimGamePgn(), "1. e4 {a {b} *\n");
 }
 
+// The host's comment calls, counted on their way to the stand-in host.
+int CommentCalls = 0;
+void HOSTCALL CountedSetComment(const char* text) {
+  ++CommentCalls;
+  reinterpret_cast<THostSetComment>(CoreLookup(idHostSetComment))(text);
+}
+intptr_t HOSTCALL LookupCountingComments(int32_t id) {
+  return id == idHostSetComment ? reinterpret_cast<intptr_t>(&CountedSetComment) : CoreLookup(id);
+}
+
+// Walked without stops, each run of comments and results reaches the host
+// once, before the next move or at the end; a player who stops at every entry
+// sees the comment joined so far in the host each time, and both build one game.
+TEST_F(InsertionTest, ARunWithoutStopsReachesTheHostOnce) {
+  const std::string text = "1. e4 {a} 1-0 {b} 0-1 e5 {c} 1/2-1/2";
+  const std::string pgn = "1. e4 {a 1-0 {b 0-1} e5 {c 1/2-1/2} *\n";
+  Bind(LookupCountingComments);
+  CommentCalls = 0;
+  ReadText(text);
+  walk_->Start();
+  walk_->Perform(chContinue);
+  EXPECT_TRUE(walk_->RunToEnd().empty());
+  EXPECT_EQ(CommentCalls, 2);
+  EXPECT_EQ(hostsim::SimGamePgn(), pgn);
+
+  Bind(LookupCountingComments);
+  CommentCalls = 0;
+  ReadText(text);
+  walk_->Start();
+  const std::vector<std::string> seen = {"", "", "{a}", "{a 1-0}", "{a 1-0 {b}", "{a 1-0 {b 0-1}", "", "{c}"};
+  for (const std::string& comment : seen) {
+    EXPECT_EQ(hostsim::SimGame().Current().Comment(), comment) << "at entry " << walk_->CurrentIndex();
+    walk_->Perform(walk_->SelectedChoice());
+  }
+  EXPECT_TRUE(walk_->Finished());
+  EXPECT_EQ(CommentCalls, 6);
+  EXPECT_EQ(hostsim::SimGamePgn(), pgn);
+}
+
 TEST_F(InsertionTest, ListEndingOnAPolicyHandledCommentCloses) {
   for (TCommentPolicy policy : {cpAdd, cpSkip}) {
     Bind(CoreLookup);

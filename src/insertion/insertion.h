@@ -92,6 +92,9 @@ class TInsertion {
   bool ExitAndBranch();
   void RecordPlace(const THostPlace& before);
   void AddComment();
+  // The joined comment goes to the host once per run of entries the walk
+  // handles on its own: before it stops, moves or finishes.
+  void SendComment();
   void Advance();
 
   THostTree host_;
@@ -107,4 +110,7 @@ class TInsertion {
   // moves, the host knows places.
   TPlacedMoves placed_;
   TCommentBuffer comments_;
+  bool commentUnsent_ = false;
+  // While RunToEnd runs no one sees the stops, so only moves and the end send.
+  bool runningToEnd_ = false;
 };

@@ -65,12 +65,19 @@ void TInsertion::AddComment() {
     structure_.ForEachCommentPiece(size_t(entry.StartPos - 1), size_t(entry.EndPos - 1),
                                    [&](size_t from, size_t to) { comments_.Append(text.substr(from, to - from)); });
   }
-  if (!comments_.WorthKeeping()) return;
+  commentUnsent_ = commentUnsent_ || comments_.WorthKeeping();
+}
+
+void TInsertion::SendComment() {
+  if (!commentUnsent_) return;
+  commentUnsent_ = false;
   host_.SetComment(comments_.HostText());
   host_.RefreshViews(0, 1, 1);
 }
 
 bool TInsertion::CarryOut(int32_t choice) {
+  // The comment belongs to the move the host stands after, before any move leaves it.
+  if (choice >= chContinue && choice < chComment) SendComment();
   switch (choice) {
     case chContinue: return ContinueGame();
     case chNewBranch: return NewBranch();
