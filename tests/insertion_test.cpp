@@ -412,6 +412,16 @@ TEST_F(InsertionTest, ARunWithoutStopsReachesTheHostOnce) {
   EXPECT_TRUE(walk_->Finished());
   EXPECT_EQ(CommentCalls, 6);
   EXPECT_EQ(hostsim::SimGamePgn(), pgn);
+
+  // Moves the host refuses within the run do not send it either.
+  Bind(LookupCountingComments);
+  CommentCalls = 0;
+  policy_ = cpAdd;
+  ReadText("1. e4 {a} Kh5 {b} Kh5 {c} e5");
+  walk_->Start();
+  EXPECT_EQ(walk_->RunToEnd(), (std::vector<int32_t>{2, 4}));
+  EXPECT_EQ(CommentCalls, 1);
+  EXPECT_EQ(hostsim::SimGamePgn(), "1. e4 {a {b {c} e5 *\n");
 }
 
 TEST_F(InsertionTest, ListEndingOnAPolicyHandledCommentCloses) {

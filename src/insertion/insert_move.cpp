@@ -41,6 +41,7 @@ bool TInsertion::InsertCurrentMove() {
     view_.Beep();
     return false;
   }
+  SendComment();
   comments_.Clear();
   const THostPlace before = structure_.BracketMode() ? host_.Place() : THostPlace{};
   host_.AddAndEnter(entry.FromFile, entry.FromRank, entry.ToFile, entry.ToRank, promotion, entry.Nag);

@@ -7,7 +7,10 @@
 
 bool TInsertion::ContinueGame() {
   const int32_t ply = host_.CurrentPly();
-  host_.GoToPly(host_.LastPly());
+  if (ply != host_.LastPly()) {
+    SendComment();
+    host_.GoToPly(host_.LastPly());
+  }
   if (InsertCurrentMove()) return true;
   host_.GoToPly(ply);
   return false;
@@ -76,8 +79,9 @@ void TInsertion::SendComment() {
 }
 
 bool TInsertion::CarryOut(int32_t choice) {
-  // The comment belongs to the move the host stands after, before any move leaves it.
-  if (choice >= chContinue && choice < chComment) SendComment();
+  // The comment belongs to the move the host stands after: it goes before a
+  // choice leaves that move to look for its place, or with the move accepted.
+  if (choice == chNewBranch || choice == chExitAndContinue || choice == chExitAndBranch) SendComment();
   switch (choice) {
     case chContinue: return ContinueGame();
     case chNewBranch: return NewBranch();
