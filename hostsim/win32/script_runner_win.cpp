@@ -181,6 +181,8 @@ std::vector<TAction> Expand(const TScriptStep& step) {
 void Finish(int status) {
   KillTimer(nullptr, Runner.Timer);
   Runner.Timer = 0;
+  // A menu a key opened (F10) runs its own loop, which would hold the quit back.
+  EndMenu();
   PostQuitMessage(status);
 }
 

@@ -64,5 +64,13 @@ done
 [ "$(grep -c '; skipped' "$out/err")" -eq 3 ] || fail "--keep-going names only the three faulty steps"
 grep -q "30. exf5 Qf6 \*" "$out/kept.pgn" || fail "--keep-going still writes the game"
 
+# Found by random input (scripts/monkey.sh, seed 118): F10 in the main window opens its menu,
+# whose own loop held back the quit at the script's end, and the host never ended.
+timeout -k 5 30 wine "$bin/hostsim.exe" --plugin "$bin/copy_game.dll" --text "$src/examples/opera_game_ru.txt" \
+  --keep-going --script "menu; wait Копирование партии; key Escape; key F10" >/dev/null 2>"$out/err"
+rc=$?
+[ $rc -eq 124 ] || [ $rc -eq 137 ] && wineserver -k
+[ $rc -eq 0 ] || fail "a script ending in the main window's menu ends the host with status 0, not $rc"
+
 [ $failures -eq 0 ] && echo "hostsim script e2e: all passed"
 exit $failures
