@@ -98,6 +98,7 @@ bool LoadGameTextFile(const std::string& path, TTextEncoding encoding, std::stri
   gameText = DecodeGameText({read.Bytes.data(), read.Bytes.size()}, read.Form);
   // The bytes as read go before the text grows by its NUL: never three copies at once.
   std::vector<char>().swap(read.Bytes);
+  gameText.reserve(gameText.size() + 1);  // exactly: appending alone would double it
   gameText += '\0';
   return true;
 }

@@ -1,5 +1,7 @@
 #include "insertion/comment_buffer.h"
 
+#include <algorithm>
+
 #include "reader/char_classes.h"
 #include "reader/wrap_comment.h"
 
@@ -10,6 +12,10 @@ void TCommentBuffer::Clear() {
 }
 
 void TCommentBuffer::Append(std::string_view raw) {
+  // A piece may be most of the text: room for it at once rather than by
+  // doubling, which would hold the comment two or three times over.
+  const size_t most = kept_.size() + pending_.size() + raw.size();
+  if (kept_.capacity() < most) kept_.reserve(std::max(2 * kept_.capacity(), most));
   for (char c : raw) Take(c);
 }
 
