@@ -21,10 +21,11 @@ expect_refusal() {  # name expected-stderr-pattern args...
   grep -q -- "$pattern" "$work/err" || { fail "$name: stderr lacks '$pattern'"; cat "$work/err"; }
 }
 
-# Every line of a file at most 79 characters (UTF-8 characters, not bytes).
+# Every line of a file at most 79 characters (UTF-8 characters, not bytes),
+# but a tag pair: it has a line of its own however long its value.
 check_line_widths() {  # name file
   local long
-  long=$(perl -CSD -ne 'chomp; print "$.: $_\n" if length($_) > 79' "$2")
+  long=$(perl -CSD -ne 'chomp; print "$.: $_\n" if length($_) > 79 && !/^\[\w+ ".*"\]$/' "$2")
   [ -z "$long" ] || fail "$1: lines longer than 79 characters: $long"
 }
 
