@@ -2,8 +2,9 @@
 # Random input on the real windows: hostsim.exe with the real DLL, driven by seeded random scripts
 # (keys, clicks in and around the decision window, frame drags and resizes ending anywhere, the
 # options button and the settings window's marks and buttons, the menu picked again mid-walk,
-# moves about the host's notation), each on one of the fixture texts in every writing the reader
-# knows, and ending where it ends: mostly with the host quitting mid-walk, its windows open.
+# moves about the host's notation), each on a real copied text or a test game in every writing
+# the reader knows, and ending where it ends: mostly with the host quitting mid-walk, its windows
+# open.
 # After every run: the host ended by itself with status 0 within its time (no crash, no hang),
 # the game it wrote reads back as a legal game, and the settings file, when written, is 17
 # bytes with a size and policy the plug-in can have set; the next run loads it back.
@@ -26,7 +27,7 @@ while [ $# -gt 2 ]; do
   esac
   shift 2
 done
-[ $# -eq 2 ] || { sed -n '11,13p' "$0" >&2; exit 2; }
+[ $# -eq 2 ] || { sed -n '12,15p' "$0" >&2; exit 2; }
 bin=$1
 src=$2
 out=$(mktemp -d)
@@ -34,7 +35,7 @@ settings=$bin/copy_game.dat
 rm -f "$settings"
 trap 'rm -rf "$out" "$settings"' EXIT
 
-texts=("$src"/tests/insertion_games/*.txt "$src"/examples/*.txt)
+texts=("$src"/tests/real_texts/*.txt "$src"/tests/insertion_games/*.txt "$src"/examples/*.txt)
 keys=(Enter Enter Enter Enter Enter Space Right Up Down Up Down Escape Tab Left Home End PageUp PageDown
   Backspace Delete F1 F2 F4 F5 F10 F12 a q x 0 1 5 9)
 
