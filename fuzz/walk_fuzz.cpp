@@ -54,6 +54,11 @@ void CheckLegalTree() {
   if (hostsim::WritePgn(*replayed) != pgn) Broken("the host's game replays differently", pgn);
 }
 
+void CheckHostStayed(const THostSnapshot& before, const char* what) {
+  const THostSnapshot now = HostSnapshot();
+  if (!(now == before)) Broken(what, before.Describe() + " / " + now.Describe());
+}
+
 // What one choice byte does: a row of the strip accepted, the arrows moving
 // the selection, Enter, the policy changed, the window activated again, or the
 // player moving about the host's notation.
@@ -110,7 +115,7 @@ class TWalkRun {
     if (now < entry) Broken("the walk went back", std::to_string(entry) + " to " + std::to_string(now));
     if (now == entry) {
       if (choice >= chComment) Broken("a comment or skip did not advance", std::to_string(entry));
-      if (!(HostSnapshot() == before)) Broken("a refused move moved the host", before.Describe() + " / " + HostSnapshot().Describe());
+      CheckHostStayed(before, "a refused move moved the host");
       if (view_.Beeps != beeps + 1) Broken("a refused move did not beep once", std::to_string(entry));
       if (walk_.SelectedChoice() != choice) Broken("a refused move lost its choice", std::to_string(entry));
       return;
@@ -144,7 +149,7 @@ class TWalkRun {
     const THostSnapshot before = HostSnapshot();
     walk_.ShowEntry(walk_.CurrentIndex());
     walk_.Propose();
-    if (!(HostSnapshot() == before)) Broken("a proposal moved the host", before.Describe() + " / " + HostSnapshot().Describe());
+    CheckHostStayed(before, "a proposal moved the host");
     CheckShown();
   }
 
