@@ -4,6 +4,8 @@
 # itself provides, one name per line).
 #   check_dll.sh DLL ALLOWED_IMPORTS_FILE EXPORTS_HEADER VERSION
 set -euo pipefail
+# objdump's listing is read by its English headings, whatever the caller's locale.
+export LC_ALL=C
 dll=$1
 allowed=$2
 version=$4

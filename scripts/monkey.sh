@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Random input on the real windows: hostsim.exe with the real DLL, driven by seeded random scripts
 # (keys, clicks in and around the decision window, frame drags and resizes ending anywhere, the
-# options button and the settings window's marks and buttons, the menu picked again mid-walk,
-# moves about the host's notation), each on a real copied text or a test game in every writing
-# the reader knows, and ending where it ends: mostly with the host quitting mid-walk, its windows
-# open.
+# options button and the settings window's marks and buttons, the menu picked again mid-walk, at
+# once or through the menu bar, moves about the host's notation), each on a real copied text or a
+# test game in every writing the reader knows, and ending where it ends: mostly with the host
+# quitting mid-walk, its windows open.
 # After every run: the host ended by itself with status 0 within its time (no crash, no hang),
 # the game it wrote reads back as a legal game, and the settings file, when written, is 17
 # bytes with a size and policy the plug-in can have set; the next run loads it back.
@@ -27,7 +27,7 @@ while [ $# -gt 2 ]; do
   esac
   shift 2
 done
-[ $# -eq 2 ] || { sed -n '12,15p' "$0" >&2; exit 2; }
+[ $# -eq 2 ] || { sed -n '12,16p' "$0" >&2; exit 2; }
 bin=$1
 src=$2
 out=$(mktemp -d)
@@ -56,7 +56,7 @@ random_step() {
     18) echo "drag $(any 0 3) $(any 50 350) $(any -300 700) $(any 0 400)" ;;
     19) echo "drag $(any 50 300) $(any 0 3) $(any 0 400) $(any -300 700)" ;;
     20) echo "drag $(any 60 300) $(any 5 20) $(any -400 1200) $(any -300 900)" ;;
-    21) echo "menu" ;;
+    21) case $(( RANDOM % 2 )) in 0) echo "menu" ;; *) echo "menu-bar; key Down; key Enter" ;; esac ;;
     22) echo "goto $(any 0 40)" ;;
     *) echo "click 385 13" ;;
   esac

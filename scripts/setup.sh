@@ -8,7 +8,8 @@ packages=(
   libgtest-dev googletest libbenchmark-dev
   g++-mingw-w64-i686 mingw-w64-i686-dev
   wine wine32:i386 xvfb xauth
-  imagemagick
+  imagemagick fonts-dejavu-core
+  zip unzip
   pgn-extract time
   locales
 )

@@ -18,6 +18,8 @@ native_tests() { bash scripts/build.sh "$1" && ctest --test-dir "build/$1" --out
 
 win32_tests() {
   bash scripts/build.sh win32 || return 1
+  # The release archive, which one of the tests unpacks.
+  bash scripts/package.sh >/dev/null || return 1
   # A fresh prefix each run: tests must not depend on what an earlier run left.
   rm -rf "$WINEPREFIX"
   in_display ctest --test-dir build/win32 --output-on-failure

@@ -16,10 +16,11 @@ TEST(ScriptSteps, EveryKindParsesWithItsArguments) {
   std::vector<TScriptStep> steps;
   std::string error;
   ASSERT_TRUE(ParseScript(" menu; key Enter ;enter-until-closed;click 10 20;drag 1 2 3 4;"
-                          "wait Копирование партии;shot a b.bmp;shot-main m.png;goto 7;goto-side 2 3;",
+                          "wait Копирование партии;shot a b.bmp;shot-main m.png;goto 7;goto-side 2 3;"
+                          "shot-screen s.png;menu-bar",
                           steps, error))
       << error;
-  ASSERT_EQ(steps.size(), 10u);
+  ASSERT_EQ(steps.size(), 12u);
   EXPECT_EQ(steps[0].Kind, TStepKind::Menu);
   EXPECT_EQ(steps[1].Kind, TStepKind::Key);
   EXPECT_EQ(steps[1].Text, "Enter");
@@ -32,6 +33,9 @@ TEST(ScriptSteps, EveryKindParsesWithItsArguments) {
   EXPECT_EQ(steps[8].Numbers, (std::vector<int32_t>{7}));
   EXPECT_EQ(steps[9].Kind, TStepKind::GoToSide);
   EXPECT_EQ(steps[9].Source, "goto-side 2 3");
+  EXPECT_EQ(steps[10].Kind, TStepKind::ShotScreen);
+  EXPECT_EQ(steps[10].Text, "s.png");
+  EXPECT_EQ(steps[11].Kind, TStepKind::MenuBar);
 }
 
 TEST(ScriptSteps, AFaultyStepIsNamedWithTheFault) {
@@ -46,6 +50,7 @@ TEST(ScriptSteps, AFaultyStepIsNamedWithTheFault) {
       {"wait ", "step \"wait\" needs an argument"},
       {"key F13", "step \"key F13\" names no key this script knows"},
       {"menu 1", "step \"menu 1\" has the wrong number of arguments"},
+      {"menu-bar x", "step \"menu-bar x\" takes whole numbers only"},
   };
   for (const Case& c : cases) {
     std::vector<TScriptStep> steps;

@@ -14,12 +14,13 @@ struct TStepForm {
 };
 
 constexpr TStepForm Forms[] = {
-    {"menu", TStepKind::Menu, 0, false},         {"key", TStepKind::Key, 0, true},
+    {"menu", TStepKind::Menu, 0, false},         {"menu-bar", TStepKind::MenuBar, 0, false},
+    {"key", TStepKind::Key, 0, true},
     {"enter-until-closed", TStepKind::EnterUntilClosed, 0, false},
     {"click", TStepKind::Click, 2, false},       {"drag", TStepKind::Drag, 4, false},
     {"wait", TStepKind::Wait, 0, true},          {"shot", TStepKind::Shot, 0, true},
-    {"shot-main", TStepKind::ShotMain, 0, true}, {"goto", TStepKind::GoTo, 1, false},
-    {"goto-side", TStepKind::GoToSide, 2, false},
+    {"shot-main", TStepKind::ShotMain, 0, true}, {"shot-screen", TStepKind::ShotScreen, 0, true},
+    {"goto", TStepKind::GoTo, 1, false},         {"goto-side", TStepKind::GoToSide, 2, false},
 };
 
 std::string Trim(const std::string& s) {

@@ -10,6 +10,7 @@ namespace hostsim {
 
 enum class TStepKind {
   Menu,             // pick the plug-in's menu item
+  MenuBar,          // enter the main window's menu bar, as the Alt key does
   Key,              // Text: a key name KeyCode knows
   EnterUntilClosed, // Enter on the decision window until it has gone
   Click,            // Numbers: x, y in the foreground plug-in window
@@ -17,6 +18,7 @@ enum class TStepKind {
   Wait,             // Text: a window title
   Shot,             // Text: file of the foreground plug-in window's picture
   ShotMain,         // Text: file of the main window's picture
+  ShotScreen,       // Text: file of the whole screen's picture, every window as it stands
   GoTo,             // Numbers: ply of the main line
   GoToSide,         // Numbers: side line (1 = first in the notation), its move
 };

@@ -115,6 +115,13 @@ TOutcome PickMenu() {
   return TOutcome::Done;
 }
 
+// Posted: the menu's own loop runs in the host's message loop, where the
+// script's next steps (keys, screenshots) still come.
+TOutcome EnterMenuBar() {
+  PostMessageW(Host().MainWindow, WM_SYSCOMMAND, SC_KEYMENU, 0);
+  return TOutcome::Done;
+}
+
 TOutcome PressKey(const std::string& name) {
   return Immediately(PostKey(hostsim::KeyCode(name), ForegroundFramedWindow()), "no window takes the key");
 }
@@ -163,6 +170,7 @@ std::vector<TAction> Expand(const TScriptStep& step) {
   Runner.Timeout = StepTimeout;
   switch (step.Kind) {
     case TStepKind::Menu: return {PickMenu};
+    case TStepKind::MenuBar: return {EnterMenuBar};
     case TStepKind::Key: return {[name = step.Text] { return PressKey(name); }};
     case TStepKind::EnterUntilClosed:
       Runner.Timeout = EnterUntilClosedTimeout;
@@ -172,6 +180,7 @@ std::vector<TAction> Expand(const TScriptStep& step) {
     case TStepKind::Wait: return {[title = Utf8ToWide(step.Text)] { return WaitForTitle(title); }};
     case TStepKind::Shot: return {[file = step.Text] { return Shot(ForegroundFramedWindow(), file); }};
     case TStepKind::ShotMain: return {[file = step.Text] { return Shot(Host().MainWindow, file); }};
+    case TStepKind::ShotScreen: return {[file = step.Text] { return Shot(GetDesktopWindow(), file); }};
     case TStepKind::GoTo: return {[n = step.Numbers] { return GoTo(n, false); }};
     case TStepKind::GoToSide: return {[n = step.Numbers] { return GoTo(n, true); }};
   }

@@ -18,8 +18,7 @@ rm -f "$bin/copy_game.dat"
 trap 'rm -rf "$out" "$bin/copy_game.dat"' EXIT
 failures=0
 
-# The movetext on one line, without tags and the game's result token.
-movetext() { grep -v '^\[' | tr -s ' \r\n' '   ' | sed -E 's/^ +//; s/ +$//; s/ (\*|1-0|0-1|1\/2-1\/2)$//'; }
+. "$src/tests/e2e/pgn_movetext.sh"
 
 "$tool" "$src/examples/opera_game_ru.txt" | movetext >"$out/expected"
 grep -q "(4... dxe5 5. Qxd8+ Kxd8 6. Nxe5" "$out/expected" || { echo "FAILED: copygame-insert lost the side line"; exit 1; }

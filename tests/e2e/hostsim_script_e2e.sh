@@ -16,12 +16,23 @@ is_png() { [ "$(head -c 8 "$1" 2>/dev/null | od -An -tx1 | tr -d ' \n')" = "8950
 host() { wine "$bin/hostsim.exe" --plugin "$bin/copy_game.dll" "$@"; }
 
 host --start "$src/examples/hostsim_start_game.pgn" --text "$src/examples/opera_game_ru.txt" \
-  --script "menu; goto 18; goto-side 1 2; shot-main $out/main.png" --pgn "$out/game.pgn" 2>"$out/err"
+  --script "menu; goto 18; goto-side 1 2; shot-main $out/main.png; shot-screen $out/screen.png" \
+  --pgn "$out/game.pgn" 2>"$out/err"
 rc=$?
 [ $rc -eq 0 ] || fail "a good script ends with status 0, not $rc: $(cat "$out/err")"
 is_png "$out/main.png" || fail "shot-main writes a PNG"
+# A PNG's width: the big-endian word at byte 16.
+png_width() { od -An -tu1 -j16 -N4 "$1" | awk '{print $1 * 16777216 + $2 * 65536 + $3 * 256 + $4}'; }
+is_png "$out/screen.png" && [ "$(png_width "$out/screen.png")" -gt "$(png_width "$out/main.png")" ] ||
+  fail "shot-screen writes a PNG of the screen, wider than the main window"
 grep -q "(9... Na5 10. Bc2 c5 11. d4 Qc7 {the old main road}) 10. d4 Nbd7" "$out/game.pgn" || fail "side line kept"
 grep -q "30. exf5 Qf6 \*" "$out/game.pgn" || fail "the game is written back whole"
+
+# The plug-in's item picked as a person would: Alt into the menu bar, Down
+# into "Плагины", Enter on its first item.
+host --text "$src/examples/opera_game_ru.txt" --script "menu-bar; key Down; key Enter; wait Копирование партии" 2>"$out/err"
+rc=$?
+[ $rc -eq 0 ] || fail "the plug-in's item picked from the menu bar opens its window (status $rc): $(cat "$out/err")"
 
 host --screenshot "$out/quit.png" --quit 2>"$out/err"
 rc=$?
