@@ -23,22 +23,14 @@ namespace {
 
 const char Usage[] =
     "usage: hostsim.exe --plugin PATH [--start FILE.pgn] [--text FILE] [--old-host] [--print-menu]\n"
-    "                   [--pick-plugin-item] [--script STEPS [--keep-going]] [--screenshot FILE.bmp|FILE.png]
-"
-    "                   [--pgn FILE] [--quit]
-"
-    "STEPS, separated by ';': menu | menu-bar | key KEY | enter-until-closed | click X Y |
-"
-    "  drag X1 Y1 X2 Y2 | wait TITLE | shot FILE | shot-main FILE | shot-screen FILE | goto N | goto-side K N
-"
-    "KEY: Enter Space Tab Backspace Escape Delete Left Up Right Down Home End PageUp PageDown F1..F12,
-"
-    "  a letter or a digit
-"
-    "With --script the host quits when the script is done (status 2 when a step fails; with
-"
-    "--keep-going a step that fails is named on stderr and skipped).
-";
+    "                   [--pick-plugin-item] [--script STEPS [--keep-going]] [--screenshot FILE.bmp|FILE.png]\n"
+    "                   [--pgn FILE] [--quit]\n"
+    "STEPS, separated by ';': menu | menu-bar | key KEY | enter-until-closed | click X Y |\n"
+    "  drag X1 Y1 X2 Y2 | wait TITLE | shot FILE | shot-main FILE | shot-screen FILE | goto N | goto-side K N\n"
+    "KEY: Enter Space Tab Backspace Escape Delete Left Up Right Down Home End PageUp PageDown F1..F12,\n"
+    "  a letter or a digit\n"
+    "With --script the host quits when the script is done (status 2 when a step fails; with\n"
+    "--keep-going a step that fails is named on stderr and skipped).\n";
 
 struct TOptions {
   std::wstring Plugin;
