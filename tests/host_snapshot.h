@@ -3,6 +3,7 @@
 // change when a proposal is made or a move is rejected.
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 
 #include "hostsim/core/sim_game.h"
@@ -14,6 +15,8 @@ struct THostSnapshot {
   bool operator==(const THostSnapshot& o) const { return Pgn == o.Pgn && LineId == o.LineId && Ply == o.Ply; }
   std::string Describe() const { return "line " + std::to_string(LineId) + " ply " + std::to_string(Ply) + ": " + Pgn; }
 };
+
+inline std::ostream& operator<<(std::ostream& out, const THostSnapshot& s) { return out << s.Describe(); }
 
 inline THostSnapshot HostSnapshot() {
   const hostsim::GameTree& game = hostsim::SimGame();

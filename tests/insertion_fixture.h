@@ -52,8 +52,6 @@ struct TWhere {
 
 using TSnapshot = THostSnapshot;
 
-inline std::ostream& operator<<(std::ostream& out, const TSnapshot& s) { return out << s.Describe(); }
-
 inline TSnapshot Snapshot() { return HostSnapshot(); }
 
 inline std::string Enabled(const TInsertion& walk) {

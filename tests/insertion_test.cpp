@@ -43,6 +43,8 @@ const std::string MainAfterBlack12 = Opening + " 12. Nf3 Nf6 *";
 const std::string SideLineBc4 = Opening + " 12. Nf3 (12. Bc4 Nf6 13. d3) *";
 const TWhere InBc4After13d3{OpeningPlies, 1, 3};
 const TWhere RightAfterBc4{OpeningPlies, 1, 1};
+// Where a side line starts: its branching position, the host still in the line.
+const TWhere WhereBc4Starts{OpeningPlies, 1, 0};
 
 INSTANTIATE_TEST_SUITE_P(
     EdgeCases, ProposalTest,
@@ -102,6 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Opening + " 12. Nf3 (12. Bc4 Nf6 13. d3 (13. d4)) *"},
         TChoiceCase{"NewBranchAfterSideLinesFirstMoveLeavesIt", Opening + " 12. Nf3 (12. Bc4) *", RightAfterBc4,
                     "12... Nf6", chNewBranch, Opening + " 12. Nf3 (12. Bc4) 12... Nf6 *"},
+        TChoiceCase{"NewBranchWhereASideLineStarts", SideLineBc4, WhereBc4Starts, "12. d4", chNewBranch,
+                    Opening + " 12. Nf3 (12. Bc4 Nf6 13. d3) (12. d4) *"},
         TChoiceCase{"ExitAndContinue", SideLineBc4, InBc4After13d3, "12... Nf6", chExitAndContinue,
                     Opening + " 12. Nf3 (12. Bc4 Nf6 13. d3) 12... Nf6 *"},
         TChoiceCase{"ExitAndBranch", SideLineBc4, InBc4After13d3, "12. d4", chExitAndBranch,
@@ -217,6 +221,7 @@ const std::string TwoSideLines = Opening + " 12. Nf3 (12. d4) (12. Bc4 Nf6 13. d
 const std::string NestedSideLine = Opening + " 12. Nf3 (12. Bc4 Nf6 (12... d5 13. exd5) 13. d3) *";
 const TWhere InBc4AfterNf6{OpeningPlies, 1, 2};
 const TWhere InD5AfterD5{OpeningPlies, 1, 1, 1, 1};
+const TWhere WhereD5Starts{OpeningPlies, 1, 1, 1, 0};
 
 INSTANTIATE_TEST_SUITE_P(
     RestorePaths, RejectTest,
@@ -227,6 +232,10 @@ INSTANTIATE_TEST_SUITE_P(
                     TRejectCase{"NewBranchInSideLine", SideLineBc4, InBc4After13d3, "13. Ke5", chNewBranch},
                     TRejectCase{"NewBranchAtStartOfGame", MainAfterWhite12, {0, 0, 0}, "e1=Q", chNewBranch},
                     TRejectCase{"NewBranchAfterFirstMoveOfSideLine", SideLineBc4, RightAfterBc4, "12... Ke5",
+                                chNewBranch},
+                    TRejectCase{"NewBranchWhereASideLineStarts", SideLineBc4, WhereBc4Starts, "11... Ke5",
+                                chNewBranch},
+                    TRejectCase{"NewBranchWhereANestedLineStarts", NestedSideLine, WhereD5Starts, "12. Ke5",
                                 chNewBranch},
                     TRejectCase{"ExitAndContinue", SideLineBc4, InBc4After13d3, "12... Ke5", chExitAndContinue},
                     TRejectCase{"ExitAndContinueFromSecondSideLine", TwoSideLines, {OpeningPlies, 2, 3},

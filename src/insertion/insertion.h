@@ -88,6 +88,7 @@ class TInsertion {
   bool CarryOut(int32_t choice);
   bool ContinueGame();
   bool NewBranch();
+  bool BranchWhereSideLineStarts();
   bool ExitAndContinue();
   bool ExitAndBranch();
   void RecordPlace(const THostPlace& before);

@@ -34,6 +34,7 @@ bool TInsertion::ExitAndContinue() {
 bool TInsertion::NewBranch() {
   if (host_.InSideLine()) {
     if (host_.CurrentPly() == 1) return ExitAndContinue();
+    if (host_.CurrentPly() == 0) return BranchWhereSideLineStarts();
   } else if (host_.CurrentPly() <= 0) {
     // At the start of the game there is no move to branch beside; stepping
     // back and forward again would leave the player one move further on.
@@ -42,6 +43,16 @@ bool TInsertion::NewBranch() {
   host_.StepBack();
   if (InsertCurrentMove()) return true;
   host_.StepForward(0);
+  return false;
+}
+
+// Where a side line starts, a step back leaves the line for its branching
+// position; a step forward would not come back, so the way out is recorded.
+bool TInsertion::BranchWhereSideLineStarts() {
+  TWayOut way;
+  StepOutOfSideLine(host_, way);
+  if (InsertCurrentMove()) return true;
+  StepBackAlong(host_, way);
   return false;
 }
 
