@@ -203,6 +203,8 @@ void StepFigures(size_t size, size_t entries) {
 
 }  // namespace
 
+// The Unicode entry point (-municode); the runtime's headers do not declare it.
+int wmain(int argc, wchar_t** argv);
 int wmain(int argc, wchar_t** argv) {
   if (argc < 2) {
     std::fputs("usage: decision_window_bench.exe PATH\\copy_game.dll [quick]\n", stderr);

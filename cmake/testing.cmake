@@ -1,6 +1,9 @@
 # Test registration shared by both builds.
 #   cg_test(NAME name SOURCES ... LIBS ... [DEPENDS target...] [NATIVE_ONLY] [WIN32_ONLY])
 # DEPENDS: targets the test needs built beside it (the DLL, the pictures).
+#   cg_script_test(NAME name COMMAND ...)   a test that is a script or a tool run
+# Both give the test a time limit: a loop fails its test instead of hanging the
+# suite (time_limits_test checks that no test goes without one).
 # Native tests link the system GoogleTest; win32 tests link GoogleTest built from
 # Debian's sources with the cross compiler and run under Wine (see scripts/test.sh,
 # which provides the display and the Wine prefix).
@@ -37,4 +40,17 @@ function(cg_test)
   else()
     add_test(NAME ${T_NAME} COMMAND ${T_NAME})
   endif()
+  cg_time_limit(${T_NAME})
+endfunction()
+
+function(cg_script_test)
+  cmake_parse_arguments(T "" "NAME" "COMMAND" ${ARGN})
+  add_test(NAME ${T_NAME} COMMAND ${T_COMMAND})
+  cg_time_limit(${T_NAME})
+endfunction()
+
+# Seconds one test may run. The slowest (the reader's tests with sanitizers,
+# the walks under Wine in a fresh prefix) take well under a minute.
+function(cg_time_limit name)
+  set_tests_properties(${name} PROPERTIES TIMEOUT 240)
 endfunction()

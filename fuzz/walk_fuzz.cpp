@@ -14,12 +14,12 @@
 #include <string>
 #include <utility>
 
+#include "decisionwnd/decision_layout.h"
 #include "host_snapshot.h"
 #include "hostsim/core/host_entries.h"
 #include "hostsim/core/pgn_reader.h"
 #include "hostsim/core/pgn_writer.h"
 #include "hostsim/core/sim_game.h"
-#include "insertion/decision_layout.h"
 #include "insertion/insertion.h"
 
 namespace {

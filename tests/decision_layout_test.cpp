@@ -1,9 +1,13 @@
 // Where the decision window's parts lie, which row the mouse is on, how the
-// selection steps, how the frame drag resizes, and how rows are coloured.
+// selection steps, how the frame drag resizes, how rows are coloured, and
+// what they say.
 
-#include "insertion/decision_layout.h"
+#include "decisionwnd/choice_captions.h"
+#include "decisionwnd/decision_layout.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace {
 
@@ -34,6 +38,32 @@ TEST(DecisionLayout, PartsFollowTheWindowSize) {
     EXPECT_EQ(view.Top - 1, Frame.Top);
     EXPECT_EQ(view.Top + view.Height, layout.StripTop() - 1);
     EXPECT_EQ(layout.StripTop() + ChoiceCount * Row - 1, c.Height - Frame.Bottom - 1);
+  }
+}
+
+TEST(DecisionLayout, TheFrameLineRunsJustOutsideTheView) {
+  const TDecisionLayout layout(400, 400, Frame, Row);
+  EXPECT_EQ(layout.TextFrame(), (TBox{6, 24, 388, layout.StripTop() - 24}));
+  const TBox line = layout.TextFrame(), view = layout.TextView();
+  EXPECT_EQ(view, (TBox{line.Left + 1, line.Top + 1, line.Width - 2, line.Height - 2}));
+}
+
+// Painting and the mouse agree: each row's band, with its separator below it,
+// is exactly the band RowAt gives that row for.
+TEST(DecisionLayout, RowBandsTileTheStripAsRowAtSeesIt) {
+  for (int32_t rowHeight : {Row, 20, 16}) {
+    const TDecisionLayout layout(400, 400, Frame, rowHeight);
+    for (int32_t choice = 0; choice < ChoiceCount; ++choice) {
+      const TBox band = layout.Row(choice);
+      EXPECT_EQ(band.Left, Frame.Side);
+      EXPECT_EQ(band.Left + band.Width, layout.RowsRight());
+      EXPECT_EQ(band.Height, rowHeight - 1);
+      EXPECT_EQ(layout.RowAt(band.Top), choice) << "row height " << rowHeight;
+      EXPECT_EQ(layout.RowAt(band.Top + band.Height), choice) << "separator, row height " << rowHeight;
+      EXPECT_NE(layout.RowAt(band.Top - 1), choice) << "row height " << rowHeight;
+    }
+    const TBox last = layout.Row(ChoiceCount - 1);
+    EXPECT_EQ(last.Top + last.Height, 400 - Frame.Bottom - 1);
   }
 }
 
@@ -137,6 +167,15 @@ TEST(DecisionLayout, RowColoursPutTheHighlightAboveTheGrey) {
     EXPECT_EQ(colours.Fill, c.Fill) << c.Selected << c.Enabled;
     EXPECT_EQ(colours.Text, c.Text) << c.Selected << c.Enabled;
   }
+}
+
+TEST(ChoiceCaptionsTest, SixCaptionsInStripOrder) {
+  EXPECT_EQ(std::u16string(ChoiceCaptions[chContinue]), u"Продолжить партию");
+  EXPECT_EQ(std::u16string(ChoiceCaptions[chNewBranch]), u"Новая ветка");
+  EXPECT_EQ(std::u16string(ChoiceCaptions[chExitAndContinue]), u"Продолжить, выйдя из ветки");
+  EXPECT_EQ(std::u16string(ChoiceCaptions[chExitAndBranch]), u"Выйти из ветки и начать новую");
+  EXPECT_EQ(std::u16string(ChoiceCaptions[chComment]), u"Комментарий");
+  EXPECT_EQ(std::u16string(ChoiceCaptions[chSkip]), u"Пропустить");
 }
 
 }  // namespace

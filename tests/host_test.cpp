@@ -81,7 +81,7 @@ TEST(HostArray, KeepsLengthAndCountInFrontOfTheElements) {
   EXPECT_EQ(a.Length(), 0);
 }
 
-struct FakePicture : HostUnknown {
+struct FakePicture final : HostUnknown {
   int refs = 1;
   long HOSTCALL QueryInterface(const void*, void**) override { return -1; }
   unsigned long HOSTCALL AddRef() override { return ++refs; }

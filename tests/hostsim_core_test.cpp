@@ -219,6 +219,8 @@ TEST(San, WrittenMovesReadBackEverywhereInAGame) {
   }
 }
 
+namespace {
+
 // Finding a move by its description and writing it look only at a few
 // candidates; along random games they must agree with the whole move list.
 void CheckAgainstTheMoveList(const Position& p) {
@@ -253,6 +255,8 @@ void CheckAgainstTheMoveList(const Position& p) {
   }
 }
 
+}  // namespace
+
 TEST(San, FindsAndWritesMovesAsTheWholeMoveListWouldAlongRandomGames) {
   std::mt19937 rng(7);
   for (const char* fen : {StartFen, Kiwipete, EpPins, Promotions}) {
@@ -272,6 +276,7 @@ TEST(San, FindsAndWritesMovesAsTheWholeMoveListWouldAlongRandomGames) {
 class HostTree : public ::testing::Test {
  protected:
   void SetUp() override { ResetSimGame(); }
+  void TearDown() override { SetHostManners({}); }
 };
 
 TEST_F(HostTree, MainLineGrowsAndIsNumberedByPly) {
@@ -573,6 +578,34 @@ TEST_F(HostTree, ResolveMoveWithoutPlacesToWriteRefuses) {
   EXPECT_EQ(HostResolveMove(1, &promotion, &file, nullptr, 5, 4), rsNoSuchMove);
   EXPECT_EQ(file, 0);
   EXPECT_EQ(rank, 0);
+}
+
+// A host as careless as real ones may be, for the walk's tests: it writes on
+// a rejection and its steps back and jumps may not move; all else is as polite.
+TEST_F(HostTree, RudeMannersWriteOnRejectionAndLeaveNavigationStuck) {
+  Load("1. e4 e5 *");
+  for (bool rude : {false, true}) {
+    SetHostManners({rude, rude});
+    uint8_t promotion = 0, file = 0, rank = 0;
+    EXPECT_EQ(HostResolveMove(2, &promotion, &file, &rank, 5, 4), rsNoSuchMove) << rude;
+    EXPECT_EQ(file, rude ? 8 : 0) << rude;
+    EXPECT_EQ(rank, rude ? 8 : 0) << rude;
+    EXPECT_EQ(promotion, rude ? 5 : 0) << rude;
+    file = rank = promotion = 0;
+    EXPECT_EQ(HostResolveMove(2, &promotion, &file, &rank, 6, 3), rsQuiet) << rude;
+    EXPECT_EQ(file, 7) << rude;
+    EXPECT_EQ(rank, 1) << rude;
+    EXPECT_EQ(promotion, 0) << rude;
+    SetHostManners({});
+    HostGoToPly(1);
+    SetHostManners({rude, rude});
+    HostStepBack();
+    EXPECT_EQ(HostCurrentPly(), rude ? 1 : 0) << rude;
+    HostGoToPly(2);
+    EXPECT_EQ(HostCurrentPly(), rude ? 1 : 2) << rude;
+    HostStepForward(0);
+    EXPECT_EQ(HostCurrentPly(), 2) << rude << ": forward moves either way";
+  }
 }
 
 TEST_F(HostTree, ResolvedMoveAddsAsTheSameMove) {

@@ -146,11 +146,11 @@ TEST_F(HostWindows, TheResizeZoneNamesTheFramePartUnderTheMouse) {
     uint8_t Zone;
     LPCWSTR Cursor;
   } cases[] = {
-      {1, 1, hostsim::rzTopLeft, IDC_SIZENWSE},      {2, 100, hostsim::rzLeft, IDC_SIZEWE},
-      {1, 198, hostsim::rzBottomLeft, IDC_SIZENESW}, {150, 1, hostsim::rzTop, IDC_SIZENS},
-      {150, 198, hostsim::rzBottom, IDC_SIZENS},     {298, 1, hostsim::rzTopRight, IDC_SIZENESW},
-      {297, 100, hostsim::rzRight, IDC_SIZEWE},      {298, 198, hostsim::rzBottomRight, IDC_SIZENWSE},
-      {150, 100, hostsim::rzNone, IDC_ARROW},
+      {1, 1, rzTopLeft, IDC_SIZENWSE},      {2, 100, rzLeft, IDC_SIZEWE},
+      {1, 198, rzBottomLeft, IDC_SIZENESW}, {150, 1, rzTop, IDC_SIZENS},
+      {150, 198, rzBottom, IDC_SIZENS},     {298, 1, rzTopRight, IDC_SIZENESW},
+      {297, 100, rzRight, IDC_SIZEWE},      {298, 198, rzBottomRight, IDC_SIZENWSE},
+      {150, 100, rzNone, IDC_ARROW},
   };
   for (const Case& c : cases) {
     PostMouse(OnScreen(w, c.X, c.Y), TMouseAction::Move);

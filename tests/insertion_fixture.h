@@ -72,12 +72,15 @@ inline constexpr TCaseName CaseName;
 class InsertionTest : public testing::Test {
  protected:
   void SetUp() override { Bind(CoreLookup); }
+  void TearDown() override { hostsim::SetHostManners({}); }
 
-  // A fresh host game and window, the host's entries as `lookup` gives them.
-  void Bind(THostLookup lookup) {
+  // A fresh host game and window, the host's entries as `lookup` gives them,
+  // with the manners given.
+  void Bind(THostLookup lookup, const hostsim::THostManners& manners = {}) {
     BindHostApi(api_, lookup);
     view_ = TRecordingView{};
     hostsim::ResetSimGame();
+    hostsim::SetHostManners(manners);
   }
 
   void LoadTree(const std::string& pgn, TWhere where = {}) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "hostsim/core/fen.h"
 #include "insertion/recolour.h"
 #include "insertion_fixture.h"
 
@@ -22,20 +23,27 @@ struct TProposalCase {
   const char* Entry;
   int8_t Proposal;
   const char* Enabled;
+  // The proposal where the text's numbers are checked against the places
+  // each choice leads to; -1: the same.
+  int8_t ByClock = -1;
 };
 
 class ProposalTest : public InsertionTest, public testing::WithParamInterface<TProposalCase> {};
 
 TEST_P(ProposalTest, ProposesAndLeavesTheHostWhereItStood) {
   const TProposalCase& c = GetParam();
-  LoadTree(c.Tree, c.Where);
-  ReadText(c.Entry);
-  ASSERT_EQ(Moves().size(), 1u);
-  const TSnapshot before = Snapshot();
-  walk_->Start();
-  EXPECT_EQ(walk_->SelectedChoice(), c.Proposal);
-  EXPECT_EQ(Enabled(*walk_), c.Enabled);
-  EXPECT_EQ(Snapshot(), before);
+  for (const TProposals proposals : {TProposals::Numbers, TProposals::Brackets}) {
+    Bind(CoreLookup);
+    LoadTree(c.Tree, c.Where);
+    ReadText(c.Entry, proposals);
+    ASSERT_EQ(Moves().size(), 1u);
+    const TSnapshot before = Snapshot();
+    walk_->Start();
+    const bool byClock = proposals == TProposals::Brackets && c.ByClock >= 0;
+    EXPECT_EQ(walk_->SelectedChoice(), byClock ? c.ByClock : c.Proposal) << int(proposals);
+    EXPECT_EQ(Enabled(*walk_), c.Enabled);
+    EXPECT_EQ(Snapshot(), before);
+  }
 }
 
 const std::string MainAfterWhite12 = Opening + " 12. Nf3 *";
@@ -58,9 +66,12 @@ INSTANTIATE_TEST_SUITE_P(
                       "111111"},
         TProposalCase{"ParentLineContinues", SideLineBc4, InBc4After13d3, "12... Nf6", chExitAndContinue,
                       "111111"},
-        TProposalCase{"ReplyToSideLinesFirstMove", SideLineBc4, RightAfterBc4, "12... Nf6", chContinue, "111111"},
+        // The side line goes on past 12... Nf6: its end is 13... and "Новая ветка" here
+        // leaves it, so the clock finds 12... in the line left and 12. beside the side line.
+        TProposalCase{"ReplyToSideLinesFirstMove", SideLineBc4, RightAfterBc4, "12... Nf6", chContinue, "111111",
+                      chNewBranch},
         TProposalCase{"AlternativeRightAfterFirstMove", SideLineBc4, RightAfterBc4, "12. d4", chNewBranch,
-                      "111111"},
+                      "111111", chExitAndBranch},
         // Naming a disabled choice: nothing stands before the start of the game.
         TProposalCase{"StatedSideDiffersAtStart", "*", {}, "e1=Q", chNewBranch, "100011"},
         TProposalCase{"LargestMoveNumber", MainAfterWhite12, {}, "2147483647... Nf6", chContinue, "110011"},
@@ -123,6 +134,79 @@ INSTANTIATE_TEST_SUITE_P(
                     "O-O-O", chContinue, Opening.substr(0, Opening.find(" 7.")) + " 7. d3 O-O-O *"},
         TChoiceCase{"CastlingWithWhiteToMove", "1. e4 e5 2. Nf3 Nf6 3. Bc4 Bc5 *", {}, "O-O", chContinue,
                     "1. e4 e5 2. Nf3 Nf6 3. Bc4 Bc5 4. O-O *"}),
+    CaseName);
+
+// --- Promotions ------------------------------------------------------------
+
+// White's b-pawn reaches b7 and Black's a-pawn a3; both promote by taking a
+// rook in the corner.
+const std::string WhiteToPromote = "1. a4 b5 2. axb5 a5 3. b6 a4 4. b7 a3 *";
+const std::string BlackToPromote = "1. a4 b5 2. axb5 a5 3. b6 a4 4. b7 a3 5. bxa8=Q axb2 6. Qxb8 *";
+
+struct TPromotionCase {
+  const char* Name;
+  bool White;
+  const char* Entry;    // Windows-1251
+  const char* Written;  // the promotion as the host's PGN writes it
+  char Piece;           // on the promotion square afterwards, as FEN writes it
+};
+
+class PromotionTest : public InsertionTest, public testing::WithParamInterface<TPromotionCase> {};
+
+// The square of the corner the pawn took, read off the host's board.
+char PieceOnCorner(bool white) {
+  const std::string fen = hostsim::ToFen(hostsim::SimGame().CurrentBoard());
+  return white ? fen.front() : fen[fen.rfind('/') + 1];
+}
+
+TEST_P(PromotionTest, AcceptedIntoTheTreeAsThePieceWritten) {
+  const TPromotionCase& c = GetParam();
+  const std::string tree = c.White ? WhiteToPromote : BlackToPromote;
+  LoadTree(tree);
+  ReadText(c.Entry);
+  walk_->Start();
+  walk_->Perform(chContinue);
+  EXPECT_EQ(view_.Beeps, 0);
+  const std::string move = c.White ? " 5. bxa8" : " bxa1";
+  EXPECT_EQ(hostsim::SimGamePgn(), tree.substr(0, tree.size() - 2) + move + c.Written + " *\n");
+  EXPECT_EQ(PieceOnCorner(c.White), c.Piece);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WrittenForms, PromotionTest,
+    testing::Values(
+        TPromotionCase{"WhiteEqualsQ", true, "5. bxa8=Q", "=Q", 'Q'},
+        TPromotionCase{"WhiteQ", true, "5. bxa8Q", "=Q", 'Q'},
+        TPromotionCase{"WhiteBracketQ", true, "5. bxa8(Q)", "=Q", 'Q'},
+        TPromotionCase{"WhiteLowerQ", true, "5. bxa8=q", "=Q", 'Q'},
+        TPromotionCase{"WhiteEqualsRussianQueen", true, "5. bxa8=\xD4", "=Q", 'Q'},
+        TPromotionCase{"WhiteRussianQueen", true, "5. bxa8\xD4", "=Q", 'Q'},
+        TPromotionCase{"WhiteBracketRussianQueen", true, "5. bxa8(\xD4)", "=Q", 'Q'},
+        TPromotionCase{"WhiteFigurineQueen", true, "5. bxa8=\xA3", "=Q", 'Q'},
+        // Typed on a Russian keyboard: a Cyrillic "х" and "а" where the Latin ones belong.
+        TPromotionCase{"WhiteCyrillicLayout", true, "5. b\xF5\xE0" "8=\xD4", "=Q", 'Q'},
+        TPromotionCase{"WhiteCyrillicLayoutBracket", true, "5. b\xF5\xE0" "8(\xD4)", "=Q", 'Q'},
+        TPromotionCase{"WhiteWithoutNumber", true, "bxa8=Q", "=Q", 'Q'},
+        TPromotionCase{"WhiteKnight", true, "5. bxa8=N", "=N", 'N'},
+        TPromotionCase{"WhiteRussianKnight", true, "5. bxa8\xCA", "=N", 'N'},
+        TPromotionCase{"WhiteRook", true, "5. bxa8=R", "=R", 'R'},
+        TPromotionCase{"WhiteRussianBishop", true, "5. bxa8=\xD1", "=B", 'B'},
+        TPromotionCase{"BlackEqualsQ", false, "6... bxa1=Q", "=Q", 'q'},
+        TPromotionCase{"BlackQ", false, "6... bxa1Q", "=Q", 'q'},
+        TPromotionCase{"BlackBracketQ", false, "6... bxa1(Q)", "=Q", 'q'},
+        TPromotionCase{"BlackEqualsRussianQueen", false, "6... bxa1=\xD4", "=Q", 'q'},
+        TPromotionCase{"BlackRussianQueen", false, "6... bxa1\xD4", "=Q", 'q'},
+        TPromotionCase{"BlackBracketRussianQueen", false, "6... bxa1(\xD4)", "=Q", 'q'},
+        TPromotionCase{"BlackFigurineQueen", false, "6... bxa1\xA3", "=Q", 'q'},
+        TPromotionCase{"BlackCyrillicLayout", false, "6... b\xF5\xE0" "1=\xD4", "=Q", 'q'},
+        TPromotionCase{"BlackCyrillicLayoutBracket", false, "6... b\xF5\xE0" "1(\xD4)", "=Q", 'q'},
+        // The rank settles the side: the reader gives Black's codes, the walk keeps them.
+        TPromotionCase{"BlackWithoutNumber", false, "bxa1=Q", "=Q", 'q'},
+        // A number that says White: the walk recolours both codes for the side to move.
+        TPromotionCase{"BlackUnderAWhiteNumber", false, "6. bxa1=Q", "=Q", 'q'},
+        TPromotionCase{"BlackKnight", false, "6... bxa1=N", "=N", 'n'},
+        TPromotionCase{"BlackRussianKnight", false, "6... bxa1\xCA", "=N", 'n'},
+        TPromotionCase{"BlackRussianRook", false, "6... bxa1=\xCB", "=R", 'r'}),
     CaseName);
 
 TEST_F(InsertionTest, CastlingWithoutNumberGoesToTheHostAsBlackKingE8G8) {
@@ -197,23 +281,33 @@ struct TRejectCase {
 
 class RejectTest : public InsertionTest, public testing::WithParamInterface<TRejectCase> {};
 
+// Also with a host that writes its guesses into the move on rejecting it: the
+// entry keeps what the text said.
 TEST_P(RejectTest, PutsEverythingBackAndBeepsOnce) {
   const TRejectCase& c = GetParam();
-  LoadTree(c.Tree, c.Where);
-  ReadText(std::string(c.Entry) + " 13. d3");
-  walk_->Start();
-  walk_->SelectChoice(c.Choice);
-  const TSnapshot before = Snapshot();
-  const int repaints = view_.Repaints;
-  const int refreshes = hostsim::RefreshLog().Calls;
-  walk_->Perform(c.Choice);
-  EXPECT_EQ(Snapshot(), before);
-  EXPECT_EQ(walk_->CurrentIndex(), 0);
-  EXPECT_EQ(walk_->SelectedChoice(), c.Choice);
-  EXPECT_EQ(view_.Beeps, 1);
-  EXPECT_EQ(view_.Repaints, repaints);
-  EXPECT_EQ(hostsim::RefreshLog().Calls, refreshes);
-  EXPECT_EQ(view_.Closes, 0);
+  for (bool rude : {false, true}) {
+    SCOPED_TRACE(rude ? "a host that writes on rejection" : "a polite host");
+    Bind(CoreLookup, {rude, false});
+    LoadTree(c.Tree, c.Where);
+    ReadText(std::string(c.Entry) + " 13. d3");
+    const thod asRead = Moves()[0];
+    walk_->Start();
+    walk_->SelectChoice(c.Choice);
+    const TSnapshot before = Snapshot();
+    const int repaints = view_.Repaints;
+    const int refreshes = hostsim::RefreshLog().Calls;
+    walk_->Perform(c.Choice);
+    EXPECT_EQ(Snapshot(), before);
+    EXPECT_EQ(walk_->CurrentIndex(), 0);
+    EXPECT_EQ(walk_->SelectedChoice(), c.Choice);
+    EXPECT_EQ(view_.Beeps, 1);
+    EXPECT_EQ(view_.Repaints, repaints);
+    EXPECT_EQ(hostsim::RefreshLog().Calls, refreshes);
+    EXPECT_EQ(view_.Closes, 0);
+    EXPECT_EQ(Moves()[0].FromFile, asRead.FromFile);
+    EXPECT_EQ(Moves()[0].FromRank, asRead.FromRank);
+    EXPECT_EQ(Moves()[0].Promotion, asRead.Promotion);
+  }
 }
 
 const std::string TwoSideLines = Opening + " 12. Nf3 (12. d4) (12. Bc4 Nf6 13. d3) *";
@@ -268,25 +362,31 @@ class CyrillicCTest : public InsertionTest, public testing::WithParamInterface<T
 
 // «схd4» typed with the Cyrillic layout: c3xd4 or, when the host rejects the
 // pawn, a bishop capture. «Схd4» is the bishop alone.
+// The bishop's reading starts from what the text said, also after a host
+// that wrote its guesses into the move on rejecting the pawn's.
 TEST_P(CyrillicCTest, PawnFirstThenTheBishopReading) {
   const TReadingCase& c = GetParam();
-  LoadTree(c.Tree);
-  ReadText(c.Text);
-  ASSERT_EQ(Moves().size(), 1u);
-  ASSERT_EQ(Moves()[0].Kind, rkMove);
-  const thod asRead = Moves()[0];
-  const TSnapshot before = Snapshot();
-  walk_->Start();
-  walk_->Perform(chContinue);
-  if (c.Pgn.empty()) {
-    EXPECT_EQ(Snapshot(), before);
-    EXPECT_EQ(view_.Beeps, 1);
-    EXPECT_EQ(walk_->CurrentIndex(), 0);
-    EXPECT_EQ(Moves()[0].FromFile, asRead.FromFile);
-    EXPECT_EQ(Moves()[0].FromRank, asRead.FromRank);
-  } else {
-    EXPECT_EQ(hostsim::SimGamePgn(), c.Pgn + "\n");
-    EXPECT_EQ(view_.Beeps, 0);
+  for (bool rude : {false, true}) {
+    SCOPED_TRACE(rude ? "a host that writes on rejection" : "a polite host");
+    Bind(CoreLookup, {rude, false});
+    LoadTree(c.Tree);
+    ReadText(c.Text);
+    ASSERT_EQ(Moves().size(), 1u);
+    ASSERT_EQ(Moves()[0].Kind, rkMove);
+    const thod asRead = Moves()[0];
+    const TSnapshot before = Snapshot();
+    walk_->Start();
+    walk_->Perform(chContinue);
+    if (c.Pgn.empty()) {
+      EXPECT_EQ(Snapshot(), before);
+      EXPECT_EQ(view_.Beeps, 1);
+      EXPECT_EQ(walk_->CurrentIndex(), 0);
+      EXPECT_EQ(Moves()[0].FromFile, asRead.FromFile);
+      EXPECT_EQ(Moves()[0].FromRank, asRead.FromRank);
+    } else {
+      EXPECT_EQ(hostsim::SimGamePgn(), c.Pgn + "\n");
+      EXPECT_EQ(view_.Beeps, 0);
+    }
   }
 }
 
@@ -376,11 +476,16 @@ TEST_F(InsertionTest, CommentsInARowAreJoinedAndAMoveStartsAfresh) {
   EXPECT_EQ(hostsim::SimGamePgn(), "1. e4 {first} e5 {second} *\n");
 }
 
+// A player who takes every move for a move, even one the walk proposes as text.
+int32_t InsistOnMoves(const TInsertion& w) {
+  return w.Entries()[size_t(w.CurrentIndex())].Kind == rkMove ? int32_t(chContinue) : w.SelectedChoice();
+}
+
 TEST_F(InsertionTest, CommentsOutliveARejectedMove) {
   policy_ = cpAdd;
   ReadText("1. e4 {a} Kh5 {b}");
   walk_->Start();
-  EXPECT_EQ(walk_->RunToEnd(), std::vector<int32_t>{2});
+  EXPECT_EQ(walk_->RunToEnd(InsistOnMoves), std::vector<int32_t>{2});
   EXPECT_EQ(hostsim::SimGamePgn(), "1. e4 {a {b} *\n");
 }
 
@@ -398,13 +503,12 @@ intptr_t HOSTCALL LookupCountingComments(int32_t id) {
 // once, before the next move or at the end; a player who stops at every entry
 // sees the comment joined so far in the host each time, and both build one game.
 TEST_F(InsertionTest, ARunWithoutStopsReachesTheHostOnce) {
-  const std::string text = "1. e4 {a} 1-0 {b} 0-1 e5 {c} 1/2-1/2";
-  const std::string pgn = "1. e4 {a 1-0 {b 0-1} e5 {c 1/2-1/2} *\n";
+  const std::string text = "1. e4 {a} e5 {b} 1-0 {c} 0-1";
+  const std::string pgn = "1. e4 {a} e5 {b 1-0 {c 0-1} *\n";
   Bind(LookupCountingComments);
   CommentCalls = 0;
   ReadText(text);
   walk_->Start();
-  walk_->Perform(chContinue);
   EXPECT_TRUE(walk_->RunToEnd().empty());
   EXPECT_EQ(CommentCalls, 2);
   EXPECT_EQ(hostsim::SimGamePgn(), pgn);
@@ -413,14 +517,21 @@ TEST_F(InsertionTest, ARunWithoutStopsReachesTheHostOnce) {
   CommentCalls = 0;
   ReadText(text);
   walk_->Start();
-  const std::vector<std::string> seen = {"", "", "{a}", "{a 1-0}", "{a 1-0 {b}", "{a 1-0 {b 0-1}", "", "{c}"};
+  const std::vector<std::string> seen = {"", "", "{a}", "", "{b}", "{b 1-0}", "{b 1-0 {c}"};
   for (const std::string& comment : seen) {
     EXPECT_EQ(hostsim::SimGame().Current().Comment(), comment) << "at entry " << walk_->CurrentIndex();
     walk_->Perform(walk_->SelectedChoice());
   }
   EXPECT_TRUE(walk_->Finished());
-  EXPECT_EQ(CommentCalls, 6);
+  EXPECT_EQ(CommentCalls, 5);
   EXPECT_EQ(hostsim::SimGamePgn(), pgn);
+
+  // A move that goes elsewhere in the tree sends it first, to the move it follows.
+  Bind(LookupCountingComments);
+  ReadText("1. e4 e5 {x} (1... c5) 2. Nf3");
+  walk_->Start();
+  EXPECT_TRUE(walk_->RunToEnd().empty());
+  EXPECT_EQ(hostsim::SimGamePgn(), "1. e4 e5 {x} (1... c5) 2. Nf3 *\n");
 
   // Moves the host refuses within the run do not send it either.
   Bind(LookupCountingComments);
@@ -428,7 +539,7 @@ TEST_F(InsertionTest, ARunWithoutStopsReachesTheHostOnce) {
   policy_ = cpAdd;
   ReadText("1. e4 {a} Kh5 {b} Kh5 {c} e5");
   walk_->Start();
-  EXPECT_EQ(walk_->RunToEnd(), (std::vector<int32_t>{2, 4}));
+  EXPECT_EQ(walk_->RunToEnd(InsistOnMoves), (std::vector<int32_t>{2, 4}));
   EXPECT_EQ(CommentCalls, 1);
   EXPECT_EQ(hostsim::SimGamePgn(), "1. e4 {a {b {c} e5 *\n");
 }
@@ -488,6 +599,26 @@ TEST_F(InsertionTest, RebuildsSideLinesWrittenAsPgnWritesThem) {
 
 // --- Lists and hosts that offer nothing ------------------------------------
 
+// A host whose steps back and jumps do not move cannot be climbed out of a
+// side line: leaving the nested line for 13.d3, the walk gives up climbing
+// instead of trying for ever, and goes on.
+TEST_F(InsertionTest, AHostWhoseNavigationStaysDoesNotHoldTheWalkForEver) {
+  ReadText(Opening + " 12. Nf3 (12. Bc4 Nf6 (12... d5 13. exd5 Nd4) 13. d3) 12... Nf6 *");
+  walk_->Start();
+  const auto currentText = [&] {
+    const thod& entry = Moves()[size_t(walk_->CurrentIndex())];
+    return walk_->GameText().substr(size_t(entry.StartPos - 1), size_t(entry.EndPos - entry.StartPos));
+  };
+  while (!walk_->Finished() && currentText().rfind("13. d3", 0) != 0) walk_->Perform(walk_->SelectedChoice());
+  ASSERT_FALSE(walk_->Finished());
+  ASSERT_EQ(walk_->SelectedChoice(), chExitAndContinue);
+  const int32_t d3 = walk_->CurrentIndex();
+  hostsim::SetHostManners({false, true});
+  walk_->Perform(chExitAndContinue);
+  EXPECT_GT(walk_->CurrentIndex(), d3);
+  EXPECT_NE(hostsim::SimGamePgn().find("(12. Bc4 Nf6 (12... d5 13. exd5 Nd4"), std::string::npos);
+}
+
 TEST_F(InsertionTest, EmptyListClosesAtOnceAndReadsNothing) {
   LoadTree(MainAfterWhite12);
   const TSnapshot before = Snapshot();
@@ -511,7 +642,8 @@ TEST_F(InsertionTest, HostWithoutEntriesRejectsMovesAndStillWalks) {
   Bind(LookupNothing);
   ReadText("1. e4 {good} e5");
   walk_->Start();
-  EXPECT_EQ(walk_->SelectedChoice(), chContinue);
+  // No choice places the move where the host takes it.
+  EXPECT_EQ(walk_->SelectedChoice(), chSkip);
   walk_->Perform(chContinue);
   EXPECT_EQ(view_.Beeps, 1);
   EXPECT_EQ(walk_->CurrentIndex(), 0);
@@ -534,15 +666,6 @@ TEST_F(InsertionTest, HostWithoutAddMoveRejectsBeforeAsking) {
   EXPECT_EQ(view_.Beeps, 1);
   EXPECT_EQ(walk_->CurrentIndex(), 0);
   EXPECT_EQ(hostsim::SimGamePgn(), "*\n");
-}
-
-TEST(ChoiceCaptionsTest, SixCaptionsInStripOrder) {
-  EXPECT_EQ(std::u16string(ChoiceCaptions[chContinue]), u"Продолжить партию");
-  EXPECT_EQ(std::u16string(ChoiceCaptions[chNewBranch]), u"Новая ветка");
-  EXPECT_EQ(std::u16string(ChoiceCaptions[chExitAndContinue]), u"Продолжить, выйдя из ветки");
-  EXPECT_EQ(std::u16string(ChoiceCaptions[chExitAndBranch]), u"Выйти из ветки и начать новую");
-  EXPECT_EQ(std::u16string(ChoiceCaptions[chComment]), u"Комментарий");
-  EXPECT_EQ(std::u16string(ChoiceCaptions[chSkip]), u"Пропустить");
 }
 
 }  // namespace

@@ -153,7 +153,7 @@ TEST_F(InsertionTest, NumbersAloneGoWrongWhereTheBracketsDoNot) {
 struct TCloseCase {
   const char* Name;
   std::string Text;  // after the Opening; its last move is one the host rejects
-  int8_t Proposal;
+  int8_t Choice;     // the one the brackets name
 };
 
 class BracketCloseTest : public InsertionTest, public testing::WithParamInterface<TCloseCase> {};
@@ -167,9 +167,11 @@ TEST_P(BracketCloseTest, RejectedMovePutsTheHostBack) {
   walk_->Start();
   while (walk_->CurrentIndex() < last && view_.Beeps == 0) walk_->Perform(walk_->SelectedChoice());
   ASSERT_EQ(view_.Beeps, 0);
-  EXPECT_EQ(walk_->SelectedChoice(), c.Proposal);
+  // The host takes the move nowhere, so the walk proposes to skip it; the
+  // player insists on the brackets' choice.
+  EXPECT_EQ(walk_->SelectedChoice(), chSkip);
   const TSnapshot before = Snapshot();
-  walk_->Perform(c.Proposal);
+  walk_->Perform(c.Choice);
   EXPECT_EQ(view_.Beeps, 1);
   EXPECT_EQ(Snapshot(), before);
   EXPECT_EQ(walk_->CurrentIndex(), last);

@@ -280,6 +280,34 @@ TEST_F(SettingsTest, PlaceOnNoMonitorIsCentredKeepingSizeAndPolicy) {
   }
 }
 
+// The calls that change files, without repeats of one call in a row (the
+// byte file may write a block in pieces).
+std::vector<std::string> Steps(const std::vector<std::string>& calls) {
+  std::vector<std::string> steps;
+  for (const std::string& call : calls)
+    if (steps.empty() || steps.back() != call) steps.push_back(call);
+  return steps;
+}
+
+// The old file is replaced only once the new bytes are on the disk: written,
+// flushed and closed, in that order, before the replace; and when it must be
+// rewritten where it stands, it is cut and flushed after the writing.
+TEST_F(SettingsTest, SavingWritesFlushesAndClosesBeforeTheReplace) {
+  WriteAll(HostFile(), ExampleBytes);
+  const std::string temp = HostFile() + ".tmp";
+  files.Calls.clear();
+  ASSERT_TRUE(SaveSettings({1, 2, 500, 500}, cpAdd));
+  EXPECT_EQ(Steps(files.Calls), (std::vector<std::string>{"write " + temp, "flush " + temp, "close " + temp,
+                                                          "replace " + temp + " " + HostFile()}));
+  files.FailReplaces(1);
+  files.Calls.clear();
+  ASSERT_TRUE(SaveSettings({3, 4, 500, 500}, cpSkip));
+  EXPECT_EQ(Steps(files.Calls),
+            (std::vector<std::string>{"write " + temp, "flush " + temp, "close " + temp,
+                                      "replace " + temp + " " + HostFile(), "remove " + temp, "write " + HostFile(),
+                                      "size " + HostFile(), "flush " + HostFile(), "close " + HostFile()}));
+}
+
 TEST_F(SettingsTest, FailedWriteLeavesThePreviousFileWhole) {
   WriteAll(HostFile(), ExampleBytes);
   files.FailWrites(0, 1000);

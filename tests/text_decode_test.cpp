@@ -63,6 +63,16 @@ TEST(Cp1251ToUtf8, EveryDefinedByteRoundTrips) {
   EXPECT_EQ(Cp1251ToUtf8(std::string("a\0b", 3)), std::string("a\0b", 3));
 }
 
+TEST(Cp1251ToUtf16, OneUnitPerByteSoOffsetsStay) {
+  // "Кре1 ♞f3" read from the clipboard: Cyrillic, a figurine byte, an undefined byte.
+  const std::string text = "1.e4 \xCA\xF0\xE5" "1 \xA4" "f3\x98";
+  const std::u16string wide = Cp1251ToUtf16(text);
+  ASSERT_EQ(wide.size(), text.size());
+  EXPECT_EQ(wide, u"1.e4 \u041A\u0440\u0435" u"1 \u00A4" u"f3\uFFFD");
+  EXPECT_EQ(Cp1251ToUtf16(std::string("a\0b", 3)), std::u16string(u"a\0b", 3));
+  EXPECT_EQ(Cp1251ToUtf16("\xC0\xFF\xA8\xB8"), u"\u0410\u044F\u0401\u0451");
+}
+
 // UTF-16 bytes of a text, with a byte-order mark if asked.
 std::string Utf16(std::u16string_view text, bool bigEndian, bool mark) {
   std::string bytes;

@@ -143,10 +143,27 @@ TInsertion::TChooser ChoicesThenProposals(const std::vector<int32_t>& choices) {
   };
 }
 
+// «entry N "text"», as the messages name an entry.
+std::string EntryName(const TInsertion& walk, int32_t index) {
+  const std::string text = Cp1251ToUtf8(EntryText(walk.GameText(), walk.Entries()[size_t(index)]));
+  return "entry " + std::to_string(index) + " \"" + EscapeForMessage(text) + "\"";
+}
+
 void ReportRejected(const TInsertion& walk, const std::vector<int32_t>& rejected) {
-  for (int32_t index : rejected) {
-    const std::string text = Cp1251ToUtf8(EntryText(walk.GameText(), walk.Entries()[size_t(index)]));
-    std::cerr << "entry " << index << " \"" << EscapeForMessage(text) << "\": rejected, skipped\n";
+  for (int32_t index : rejected) std::cerr << EntryName(walk, index) << ": rejected, skipped\n";
+}
+
+// Where the text's move numbers and the game fell out of step, and where they agree again.
+void ReportLostRuns(const TInsertion& walk) {
+  for (const TLostRun& run : walk.LostRuns()) {
+    std::cerr << EntryName(walk, run.From);
+    if (run.Recounted) {
+      std::cerr << ": its number breaks the count of the moves around it, taken as they count it\n";
+    } else {
+      if (run.To != run.From) std::cerr << " to " << EntryName(walk, run.To);
+      std::cerr << ": no place in the game fits the move numbers, proposed to skip\n";
+    }
+    if (run.BackAt >= 0) std::cerr << EntryName(walk, run.BackAt) << ": back in step with the text's numbers\n";
   }
 }
 
@@ -175,7 +192,9 @@ void InsertText(std::string gameText, const Options& options, TextResult& result
   TNoView noWindow;
   TInsertion walk(CoreEntries(), noWindow, options.policy, std::move(gameText), options.proposals);
   walk.Start();
-  ReportRejected(walk, walk.RunToEnd(NotingResults(ChoicesThenProposals(options.choices), result)));
+  const std::vector<int32_t> rejected = walk.RunToEnd(NotingResults(ChoicesThenProposals(options.choices), result));
+  ReportLostRuns(walk);
+  ReportRejected(walk, rejected);
 }
 
 }  // namespace

@@ -4,26 +4,14 @@
 
 #include <cstdint>
 
+#include "host/host_constants.h"
+
 namespace hostsim {
 
 struct TFrameSizes {
   int32_t Top = 24;  // caption bar
   int32_t Bottom = 6;
   int32_t Side = 6;
-};
-
-// Resize zones: 0 none; 1 top-left, 2 left, 3 bottom-left, 4 top, 5 bottom,
-// 6 top-right, 7 right, 8 bottom-right.
-enum TResizeZone : uint8_t {
-  rzNone = 0,
-  rzTopLeft = 1,
-  rzLeft = 2,
-  rzBottomLeft = 3,
-  rzTop = 4,
-  rzBottom = 5,
-  rzTopRight = 6,
-  rzRight = 7,
-  rzBottomRight = 8,
 };
 
 struct TFrameRect {

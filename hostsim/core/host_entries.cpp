@@ -8,6 +8,7 @@ namespace hostsim {
 namespace {
 
 TRefreshLog Refreshes;
+THostManners Manners;
 
 bool IsCoordinate(uint8_t v) { return v >= 1 && v <= 8; }
 bool IsCoordinateOrUnknown(uint8_t v) { return v <= 8; }
@@ -19,7 +20,19 @@ TResolveStatus KindOf(const Move& m) {
   return (m.Flags & mfCapture) ? rsCapture : rsQuiet;
 }
 
+// A rude host's rejection: the caller's origin and promotion overwritten.
+uint8_t Reject(uint8_t* promotion, uint8_t* fromFile, uint8_t* fromRank, uint8_t status) {
+  if (Manners.WritesOnRejection && promotion && fromFile && fromRank) {
+    *fromFile = 8;
+    *fromRank = 8;
+    *promotion = 5;
+  }
+  return status;
+}
+
 }  // namespace
+
+void SetHostManners(const THostManners& manners) { Manners = manners; }
 
 void ClearRefreshLog() { Refreshes = TRefreshLog{}; }
 const TRefreshLog& RefreshLog() { return Refreshes; }
@@ -34,7 +47,9 @@ uint8_t HOSTCALL HostAddMove(uint8_t fromFile, uint8_t fromRank, uint8_t toFile,
 }
 
 void HOSTCALL HostStepForward(int32_t continuation) { SimGame().StepForward(continuation); }
-void HOSTCALL HostStepBack() { SimGame().StepBack(); }
+void HOSTCALL HostStepBack() {
+  if (!Manners.NavigationStays) SimGame().StepBack();
+}
 const THostNode* HOSTCALL HostCurrentNode() { return &SimGame().CurrentRecord(); }
 
 void HOSTCALL HostRefreshViews(uint8_t board, uint8_t notation, uint8_t other) {
@@ -44,7 +59,9 @@ void HOSTCALL HostRefreshViews(uint8_t board, uint8_t notation, uint8_t other) {
   Refreshes.Last[2] = other;
 }
 
-void HOSTCALL HostGoToPly(int32_t ply) { SimGame().GoToPly(ply); }
+void HOSTCALL HostGoToPly(int32_t ply) {
+  if (!Manners.NavigationStays) SimGame().GoToPly(ply);
+}
 int32_t HOSTCALL HostInSideLine() { return SimGame().InSideLine() ? 1 : 0; }
 int32_t HOSTCALL HostLastPly() { return SimGame().LastPly(); }
 int32_t HOSTCALL HostCurrentPly() { return SimGame().CurrentPly(); }
@@ -55,7 +72,7 @@ uint8_t HOSTCALL HostResolveMove(uint8_t piece, uint8_t* promotion, uint8_t* fro
                                  uint8_t toFile, uint8_t toRank) {
   if (!promotion || !fromFile || !fromRank || !IsCoordinate(toFile) || !IsCoordinate(toRank) ||
       !IsCoordinateOrUnknown(*fromFile) || !IsCoordinateOrUnknown(*fromRank))
-    return rsNoSuchMove;
+    return Reject(promotion, fromFile, fromRank, rsNoSuchMove);
   MoveQuery q;
   q.Piece = piece;
   q.ToSquare = Square(toFile - 1, toRank - 1);
@@ -63,8 +80,8 @@ uint8_t HOSTCALL HostResolveMove(uint8_t piece, uint8_t* promotion, uint8_t* fro
   q.FromRank = *fromRank - 1;
   q.Promotion = *promotion;
   MatchResult r = MatchMove(SimGame().CurrentBoard(), q);
-  if (r.Outcome == MatchOutcome::NoMatch) return rsNoSuchMove;
-  if (r.Outcome == MatchOutcome::Ambiguous) return rsAmbiguous;
+  if (r.Outcome == MatchOutcome::NoMatch) return Reject(promotion, fromFile, fromRank, rsNoSuchMove);
+  if (r.Outcome == MatchOutcome::Ambiguous) return Reject(promotion, fromFile, fromRank, rsAmbiguous);
   SimGame().NoteLegal(r.Found);
   *fromFile = uint8_t(FileOf(r.Found.From) + 1);
   *fromRank = uint8_t(RankOf(r.Found.From) + 1);

@@ -41,11 +41,24 @@ int32_t HOSTCALL HostMoveNumber();
 void HOSTCALL HostSetComment(const char* text);
 // Piece codes carry the colour; files and ranks 1..8, origin parts 0 when not
 // given. On acceptance fills the origin and, for a promotion given without a
-// piece, a queen of the mover's colour; on rejection writes nothing.
+// piece, a queen of the mover's colour; on rejection writes nothing
+// (unless its manners say otherwise).
 uint8_t HOSTCALL HostResolveMove(uint8_t piece, uint8_t* promotion, uint8_t* fromFile, uint8_t* fromRank,
                                  uint8_t toFile, uint8_t toRank);
 // Answers tidCurrentLineId; 0 for every other id.
 intptr_t HOSTCALL HostGetStateValue(int32_t id);
+
+// How the entries behave where a real host may be less careful than this one;
+// polite (all false) unless a test asks otherwise.
+struct THostManners {
+  // HostResolveMove writes an origin (h8) and a promotion (a queen) even when
+  // it rejects the move.
+  bool WritesOnRejection = false;
+  // HostStepBack and HostGoToPly leave the current position where it is
+  // (HostStepForward still moves).
+  bool NavigationStays = false;
+};
+void SetHostManners(const THostManners& manners);
 
 // What HostRefreshViews has been asked since the game was last reset.
 struct TRefreshLog {

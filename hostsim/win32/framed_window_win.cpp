@@ -76,7 +76,7 @@ void FrameMouse(HWND window, TFramedWindow& fw, UINT message, WPARAM wParam, LPA
       }
       break;
     case WM_MOUSELEAVE:
-      if (!v.MoveInProgress && GetCapture() != window) v.ResizeZone = hostsim::rzNone;
+      if (!v.MoveInProgress && GetCapture() != window) v.ResizeZone = rzNone;
       break;
     case WM_LBUTTONDOWN:
       if (hostsim::CloseMarkRect(size.cx, frame).Contains(p.x, p.y)) {
@@ -199,14 +199,14 @@ void MoveWithMouse(HWND window, const TFramedWindow& fw, POINT p) {
 
 LPCWSTR ZoneCursor(uint8_t zone) {
   switch (zone) {
-    case hostsim::rzTopLeft:
-    case hostsim::rzBottomRight: return IDC_SIZENWSE;
-    case hostsim::rzTopRight:
-    case hostsim::rzBottomLeft: return IDC_SIZENESW;
-    case hostsim::rzLeft:
-    case hostsim::rzRight: return IDC_SIZEWE;
-    case hostsim::rzTop:
-    case hostsim::rzBottom: return IDC_SIZENS;
+    case rzTopLeft:
+    case rzBottomRight: return IDC_SIZENWSE;
+    case rzTopRight:
+    case rzBottomLeft: return IDC_SIZENESW;
+    case rzLeft:
+    case rzRight: return IDC_SIZEWE;
+    case rzTop:
+    case rzBottom: return IDC_SIZENS;
     default: return IDC_ARROW;
   }
 }

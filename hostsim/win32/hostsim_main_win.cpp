@@ -199,6 +199,8 @@ int Run(const TOptions& o, const std::vector<hostsim::TScriptStep>& steps) {
 
 }  // namespace
 
+// The Unicode entry point (-municode); the runtime's headers do not declare it.
+int wmain(int argc, wchar_t** argv);
 int wmain(int argc, wchar_t** argv) {
   TOptions options;
   if (!ParseOptions(argc, argv, options)) {

@@ -9,7 +9,7 @@
 #include "command/plugin_state.h"
 #include "host/host_call_guard.h"
 #include "host/host_values.h"
-#include "insertion/decision_window_win.h"
+#include "decisionwnd/decision_window_win.h"
 #include "settings/settings_file.h"
 
 namespace {

@@ -6,6 +6,7 @@
 
 #include "host/calling.h"
 #include "host/counted_ref.h"
+#include "host/host_constants.h"
 #include "host/host_array.h"
 
 struct HWND__;
@@ -16,7 +17,7 @@ using TOptionClickProc = void(HOSTCALL*)(int32_t value);
 
 // First two fields are the plug-in's; the rest is the host's to use.
 struct TCommandRecord {
-  uint16_t Kind = 9;
+  uint16_t Kind = CommandRecordKind;
   uint16_t Flags = 0;
   uint8_t HostPart[28] = {};
 };

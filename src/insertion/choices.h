@@ -13,6 +13,3 @@ enum TChoice : int8_t {
 };
 
 constexpr int ChoiceCount = 6;
-
-// UTF-16 captions; on Windows they are the wide strings the strip draws.
-extern const char16_t* const ChoiceCaptions[ChoiceCount];

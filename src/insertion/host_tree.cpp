@@ -50,8 +50,8 @@ void THostTree::GoToPly(int32_t ply) const { CallIfPresent(api_.HostGoToPly, ply
 void THostTree::StepBack() const { CallIfPresent(api_.HostStepBack); }
 void THostTree::StepForward(int32_t continuation) const { CallIfPresent(api_.HostStepForward, continuation); }
 
-void THostTree::RefreshViews(uint8_t board, uint8_t notation, uint8_t other) const {
-  CallIfPresent(api_.HostRefreshViews, board, notation, other);
+void THostTree::RefreshViews(const TRefreshViews& views) const {
+  CallIfPresent(api_.HostRefreshViews, views.Board, views.Notation, views.Other);
 }
 
 void THostTree::SetComment(const char* text) const { CallIfPresent(api_.HostSetComment, text); }
@@ -67,6 +67,6 @@ bool THostTree::Resolve(uint8_t piece, uint8_t& promotion, uint8_t& fromFile, ui
 
 void THostTree::AddAndEnter(uint8_t fromFile, uint8_t fromRank, uint8_t toFile, uint8_t toRank, uint8_t promotion,
                             uint8_t nag) const {
-  const uint8_t continuation = api_.HostAddMove(fromFile, fromRank, toFile, toRank, promotion, 1, nag);
+  const uint8_t continuation = api_.HostAddMove(fromFile, fromRank, toFile, toRank, promotion, AddMoveMode, nag);
   api_.HostStepForward(continuation);
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "host/host_api.h"
+#include "host/host_constants.h"
 
 // A position as the host names it: a line and a ply in it.
 struct THostPlace {
@@ -36,7 +37,7 @@ class THostTree {
   void GoToPly(int32_t ply) const;
   void StepBack() const;
   void StepForward(int32_t continuation) const;
-  void RefreshViews(uint8_t board, uint8_t notation, uint8_t other) const;
+  void RefreshViews(const TRefreshViews& views) const;
   void SetComment(const char* text) const;
 
   // Resolving, adding and entering a move all present.

@@ -27,26 +27,60 @@ bool TInsertion::ResolveAlternative(thod& entry, uint8_t side, uint8_t& promotio
   return false;
 }
 
+bool TInsertion::ResolveEntry(thod& entry, uint8_t side, uint8_t& promotion) const {
+  uint8_t piece = entry.Piece;
+  promotion = entry.Promotion;
+  RecolourToSide(piece, entry, side);
+  RecolourToSide(promotion, entry, side);
+  return ResolveAsWritten(entry, piece, promotion) || ResolveAlternative(entry, side, promotion);
+}
+
+// Asks without adding: the entry is left as the text gave it.
+bool TInsertion::HostAccepts(int64_t hostPly) const {
+  if (!host_.CanInsertMoves()) return false;
+  TCheckedMove checked{current_, host_.Place(), hostPly, entries_[size_t(current_)], 0};
+  const uint8_t side = hostPly % 2 ? sdBlack : sdWhite;
+  if (!ResolveEntry(checked.Completed, side, checked.Promotion)) return false;
+  checked_ = checked;
+  return true;
+}
+
+// The host's answer where the proposal was checked, or asked afresh.
+bool TInsertion::CompleteCurrentMove(const THostPlace& here, uint8_t& promotion, int64_t& hostPly) {
+  if (checked_.Entry == current_ && checked_.Place == here) {
+    CurrentEntry() = checked_.Completed;
+    promotion = checked_.Promotion;
+    hostPly = checked_.HostPly;
+    return true;
+  }
+  hostPly = clock_.Ticks() ? HostPly() : 0;
+  return ResolveEntry(CurrentEntry(), host_.SideToMove(), promotion);
+}
+
 bool TInsertion::InsertCurrentMove() {
   if (Finished() || CurrentEntry().Kind != rkMove || !host_.CanInsertMoves()) {
     view_.Beep();
     return false;
   }
-  thod& entry = CurrentEntry();
-  const uint8_t side = host_.SideToMove();
-  uint8_t piece = entry.Piece, promotion = entry.Promotion;
-  RecolourToSide(piece, entry, side);
-  RecolourToSide(promotion, entry, side);
-  if (!ResolveAsWritten(entry, piece, promotion) && !ResolveAlternative(entry, side, promotion)) {
+  const THostPlace before = host_.Place();
+  uint8_t promotion;
+  int64_t hostPly;
+  if (!CompleteCurrentMove(before, promotion, hostPly)) {
     view_.Beep();
     return false;
   }
+  checked_.Entry = -1;
+  thod& entry = CurrentEntry();
   SendComment();
   comments_.Clear();
-  const THostPlace before = structure_.BracketMode() ? host_.Place() : THostPlace{};
+  if (const TClockTick* tick = clock_.Tick(size_t(current_))) {
+    tie_ = hostPly - tick->Ply;
+    tied_ = true;
+    hadPlace_[size_t(current_)] = true;
+  }
   host_.AddAndEnter(entry.FromFile, entry.FromRank, entry.ToFile, entry.ToRank, promotion, entry.Nag);
   RecordPlace(before);
-  host_.RefreshViews(1, 1, 1);
+  host_.RefreshViews(RefreshAfterMove);
   return true;
 }
 

@@ -14,7 +14,10 @@ TInsertion::TInsertion(const THostApi& api, TDecisionView& view, const TCommentP
       policy_(policy),
       gameText_(std::move(gameText)),
       entries_(ReadGameText(gameText_)),
-      structure_(proposals == TProposals::Brackets ? TTextStructure(gameText_, entries_) : TTextStructure()) {}
+      structure_(proposals == TProposals::Brackets ? TTextStructure(gameText_, entries_) : TTextStructure()),
+      clock_(proposals == TProposals::Brackets ? TTextClock(gameText_, entries_, structure_) : TTextClock()) {
+  if (clock_.Ticks()) hadPlace_.resize(entries_.size());
+}
 
 void TInsertion::Start() {
   comments_.Clear();
@@ -33,11 +36,14 @@ bool TInsertion::ChoiceEnabled(int32_t choice) const {
 }
 
 bool TInsertion::IsCommentText(int32_t index) const {
-  return entries_[size_t(index)].Kind == rkComment || structure_.InBraces(size_t(index));
+  return entries_[size_t(index)].Kind == rkComment || structure_.InBraces(size_t(index)) ||
+         clock_.OutsideGame(size_t(index));
 }
 
 void TInsertion::Perform(int32_t choice) {
-  if (!Finished() && CarryOut(choice)) Advance();
+  if (Finished() || !CarryOut(choice)) return;
+  NoteProseLine(choice);
+  Advance();
 }
 
 bool TInsertion::IsStructureOnly(int32_t index) const {

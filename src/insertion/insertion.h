@@ -14,6 +14,9 @@
 #include "insertion/decision_view.h"
 #include "insertion/host_tree.h"
 #include "insertion/placed_moves.h"
+#include "insertion/side_lines.h"
+#include "insertion/step_notes.h"
+#include "insertion/text_clock.h"
 #include "insertion/text_structure.h"
 #include "reader/thod.h"
 #include "settings/window_place.h"
@@ -63,6 +66,9 @@ class TInsertion {
   // The proposed or currently picked choice; may name a disabled one.
   int8_t SelectedChoice() const { return selected_; }
   void SelectChoice(int8_t choice) { selected_ = choice; }
+  // Runs of moves proposed to be skipped because the text's numbers fit
+  // nowhere in the game, and where the walk got back in step.
+  const std::vector<TLostRun>& LostRuns() const { return stepNotes_.Runs(); }
 
  private:
   bool HasEntry(int32_t index) const { return index >= 0 && size_t(index) < entries_.size(); }
@@ -76,22 +82,33 @@ class TInsertion {
   // braces, or that move is not in the host).
   bool BracketHint(TBracketStep& step, TPlacedMove& anchor) const;
 
-  TChoice ProposeFor(const thod& entry) const;
+  TChoice ProposeFor(const thod& entry, bool& outOfStep) const;
   TChoice ProposeByNumbers(const thod& entry) const;
   bool ProposeByBrackets(TChoice& choice) const;
   TChoice ProposeInSideLine(const thod& entry) const;
+  bool BracketsSayNothing() const;
+  bool ProseLineEnds(const TClockTick& tick) const;
+  bool FindPlace(const TClockTick& tick, TChoice& choice) const;
+  bool Fits(int32_t choice, int64_t ply, bool anyTie) const;
+  bool BeyondTheLine(int64_t ply) const;
+  int64_t HostPly() const;
   void EnableOnly(uint8_t c0, uint8_t c1, uint8_t c2, uint8_t c3);
 
   bool ResolveAsWritten(thod& entry, uint8_t piece, uint8_t& promotion) const;
   bool ResolveAlternative(thod& entry, uint8_t side, uint8_t& promotion) const;
+  bool ResolveEntry(thod& entry, uint8_t side, uint8_t& promotion) const;
+  bool HostAccepts(int64_t hostPly) const;
+  bool CompleteCurrentMove(const THostPlace& here, uint8_t& promotion, int64_t& hostPly);
 
   bool CarryOut(int32_t choice);
-  bool ContinueGame();
-  bool NewBranch();
-  bool BranchWhereSideLineStarts();
-  bool ExitAndContinue();
-  bool ExitAndBranch();
+  bool PlaceMove(int32_t choice);
+  void GoToPlaceOf(int32_t choice, TWayBack& back) const;
+  void GoToNewBranch(TWayBack& back) const;
+  void GoToExitAndContinue(TWayBack& back) const;
+  void GoToExitAndBranch(TWayBack& back) const;
+  void GoBack(TWayBack& back) const;
   void RecordPlace(const THostPlace& before);
+  void NoteProseLine(int32_t choice);
   void AddComment();
   // The joined comment goes to the host once per run of entries the walk
   // handles on its own: before it stops, moves or finishes.
@@ -114,4 +131,29 @@ class TInsertion {
   bool commentUnsent_ = false;
   // While RunToEnd runs no one sees the stops, so only moves and the end send.
   bool runningToEnd_ = false;
+  // In bracket mode: the move numbers the text gives, and how they are tied
+  // to the host's (the offset set by the last move placed).
+  const TTextClock clock_;
+  // The move went in, or had a place the player passed over: the moves after
+  // it may count on from it.
+  std::vector<bool> hadPlace_;
+  int64_t tie_ = 0;
+  bool tied_ = false;
+  // The side line last opened by a move no bracket opened, while it lasts.
+  int32_t proseLine_ = 0;
+  bool inProseLine_ = false;
+  TStepNotes stepNotes_;
+  // The move as the host completed it where the last proposal checked it, so
+  // that accepting the proposal does not ask again. Dropped whenever an entry
+  // is shown: the player may have changed the game meanwhile.
+  struct TCheckedMove {
+    int32_t Entry = -1;
+    THostPlace Place;
+    int64_t HostPly = 0;
+    thod Completed;
+    uint8_t Promotion = 0;
+  };
+  mutable TCheckedMove checked_;
+  // While out of step: the furthest the text's numbers reached among the moves lost.
+  int64_t lostReach_ = 0;
 };

@@ -5,67 +5,78 @@
 #include "insertion/insertion.h"
 #include "insertion/side_lines.h"
 
-bool TInsertion::ContinueGame() {
-  const int32_t ply = host_.CurrentPly();
-  if (ply != host_.LastPly()) {
-    SendComment();
-    host_.GoToPly(host_.LastPly());
-  }
-  if (InsertCurrentMove()) return true;
-  host_.GoToPly(ply);
-  return false;
-}
-
 // Where the text closes several side lines at once, all of them are left
 // for the line it goes back to; otherwise the one the host stands in.
-bool TInsertion::ExitAndContinue() {
+void TInsertion::GoToExitAndContinue(TWayBack& back) const {
   TBracketStep step;
   TPlacedMove anchor;
-  TWayOut way;
+  back.Kind = TWayBack::Along;
   if (!BracketHint(step, anchor) || step.Closes == 0 || step.Opens > 0 ||
-      !ClimbToLine(host_, anchor.After.Line, way))
-    StepOutOfSideLine(host_, way);
+      !ClimbToLine(host_, anchor.After.Line, back.Way))
+    StepOutOfSideLine(host_, back.Way);
   host_.GoToPly(host_.LastPly());
-  if (InsertCurrentMove()) return true;
-  StepBackAlong(host_, way);
-  return false;
-}
-
-bool TInsertion::NewBranch() {
-  if (host_.InSideLine()) {
-    if (host_.CurrentPly() == 1) return ExitAndContinue();
-    if (host_.CurrentPly() == 0) return BranchWhereSideLineStarts();
-  } else if (host_.CurrentPly() <= 0) {
-    // At the start of the game there is no move to branch beside; stepping
-    // back and forward again would leave the player one move further on.
-    return InsertCurrentMove();
-  }
-  host_.StepBack();
-  if (InsertCurrentMove()) return true;
-  host_.StepForward(0);
-  return false;
-}
-
-// Where a side line starts, a step back leaves the line for its branching
-// position; a step forward would not come back, so the way out is recorded.
-bool TInsertion::BranchWhereSideLineStarts() {
-  TWayOut way;
-  StepOutOfSideLine(host_, way);
-  if (InsertCurrentMove()) return true;
-  StepBackAlong(host_, way);
-  return false;
 }
 
 // A further alternative goes beside the move the text's "(" names, however
 // many side lines the text closed before it.
-bool TInsertion::ExitAndBranch() {
+void TInsertion::GoToExitAndBranch(TWayBack& back) const {
   TBracketStep step;
   TPlacedMove anchor;
-  TWayOut way;
-  if (!BracketHint(step, anchor) || step.Opens == 0 || !ClimbToPlace(host_, anchor.Before, way))
-    StepOutOfSideLine(host_, way);
+  back.Kind = TWayBack::Along;
+  if (!BracketHint(step, anchor) || step.Opens == 0 || !ClimbToPlace(host_, anchor.Before, back.Way))
+    StepOutOfSideLine(host_, back.Way);
+}
+
+void TInsertion::GoToNewBranch(TWayBack& back) const {
+  if (host_.InSideLine()) {
+    if (host_.CurrentPly() == 1) return GoToExitAndContinue(back);
+    // Where a side line starts, a step back leaves the line for its branching
+    // position; a step forward would not come back, so the way out is recorded.
+    if (host_.CurrentPly() == 0) {
+      back.Kind = TWayBack::Along;
+      return StepOutOfSideLine(host_, back.Way);
+    }
+  } else if (host_.CurrentPly() <= 0) {
+    // At the start of the game there is no move to branch beside; stepping
+    // back and forward again would leave the player one move further on.
+    return;
+  }
+  host_.StepBack();
+  back.Kind = TWayBack::Forward;
+}
+
+void TInsertion::GoToPlaceOf(int32_t choice, TWayBack& back) const {
+  switch (choice) {
+    case chContinue: {
+      const int32_t ply = host_.CurrentPly(), last = host_.LastPly();
+      if (ply == last) return;
+      back = {TWayBack::ToPly, ply, {}};
+      host_.GoToPly(last);
+      return;
+    }
+    case chNewBranch: return GoToNewBranch(back);
+    case chExitAndContinue: return GoToExitAndContinue(back);
+    default: return GoToExitAndBranch(back);
+  }
+}
+
+void TInsertion::GoBack(TWayBack& back) const {
+  switch (back.Kind) {
+    case TWayBack::Stay: return;
+    case TWayBack::ToPly: return host_.GoToPly(back.Ply);
+    case TWayBack::Forward: return host_.StepForward(0);
+    case TWayBack::Along: return StepBackAlong(host_, back.Way);
+  }
+}
+
+bool TInsertion::PlaceMove(int32_t choice) {
+  // The comment belongs to the move the host stands after: it goes before a
+  // choice leaves that move to look for its place, or with the move accepted.
+  if (choice != chContinue || host_.CurrentPly() != host_.LastPly()) SendComment();
+  TWayBack back;
+  GoToPlaceOf(choice, back);
   if (InsertCurrentMove()) return true;
-  StepBackAlong(host_, way);
+  GoBack(back);
   return false;
 }
 
@@ -86,18 +97,15 @@ void TInsertion::SendComment() {
   if (!commentUnsent_) return;
   commentUnsent_ = false;
   host_.SetComment(comments_.HostText());
-  host_.RefreshViews(0, 1, 1);
+  host_.RefreshViews(RefreshAfterComment);
 }
 
 bool TInsertion::CarryOut(int32_t choice) {
-  // The comment belongs to the move the host stands after: it goes before a
-  // choice leaves that move to look for its place, or with the move accepted.
-  if (choice == chNewBranch || choice == chExitAndContinue || choice == chExitAndBranch) SendComment();
   switch (choice) {
-    case chContinue: return ContinueGame();
-    case chNewBranch: return NewBranch();
-    case chExitAndContinue: return ExitAndContinue();
-    case chExitAndBranch: return ExitAndBranch();
+    case chContinue:
+    case chNewBranch:
+    case chExitAndContinue:
+    case chExitAndBranch: return PlaceMove(choice);
     case chComment: AddComment(); return true;
     default: return true;
   }

@@ -2,6 +2,8 @@
 
 #include "insertion/insertion.h"
 
+#include <algorithm>
+
 namespace {
 
 // Number and side of the next move at the host's current position.
@@ -83,10 +85,20 @@ bool TInsertion::ProposeByBrackets(TChoice& choice) const {
   return true;
 }
 
-TChoice TInsertion::ProposeFor(const thod& entry) const {
-  if (entry.Kind != rkMove || structure_.InBraces(size_t(current_))) return chComment;
+// With the text's clock a move goes only where its number names, and only
+// where the host takes it. A move counted on from one that had no place has
+// none either; once out of step, a move the text numbers before the moves it
+// lost looks back at them: commentary, or a side line of a game not there.
+TChoice TInsertion::ProposeFor(const thod& entry, bool& outOfStep) const {
+  if (entry.Kind != rkMove || IsCommentText(current_)) return chComment;
   TChoice choice;
-  return ProposeByBrackets(choice) ? choice : ProposeByNumbers(entry);
+  if (!ProposeByBrackets(choice)) choice = ProposeByNumbers(entry);
+  const TClockTick* tick = clock_.Tick(size_t(current_));
+  if (!tick) return choice;
+  if (ProseLineEnds(*tick)) choice = chExitAndContinue;
+  const bool countedOnLost = !tick->Numbered && tick->Previous >= 0 && !hadPlace_[size_t(tick->Previous)];
+  outOfStep = countedOnLost || tick->Ply < lostReach_ || !FindPlace(*tick, choice);
+  return outOfStep ? chSkip : choice;
 }
 
 void TInsertion::EnableOnly(uint8_t c0, uint8_t c1, uint8_t c2, uint8_t c3) {
@@ -95,6 +107,7 @@ void TInsertion::EnableOnly(uint8_t c0, uint8_t c1, uint8_t c2, uint8_t c3) {
 }
 
 void TInsertion::ShowEntry(int32_t index) {
+  checked_.Entry = -1;
   if (!HasEntry(index)) return;
   const thod& entry = entries_[size_t(index)];
   view_.SelectText(entry.StartPos - 1, entry.EndPos - 1);
@@ -108,5 +121,15 @@ void TInsertion::ShowEntry(int32_t index) {
 }
 
 void TInsertion::Propose() {
-  if (!Finished()) selected_ = ProposeFor(CurrentEntry());
+  if (Finished()) return;
+  const TClockTick* tick = clock_.Tick(size_t(current_));
+  // Moves lost in a side line the text now closes say nothing about the line it goes back to.
+  if (tick && structure_.BracketMode() && structure_.Step(size_t(current_)).Closes > 0) lostReach_ = 0;
+  bool outOfStep = false;
+  selected_ = ProposeFor(CurrentEntry(), outOfStep);
+  if (selected_ == chComment || !tick) return;
+  const TStep step = outOfStep ? TStep::Lost : tick->Recounted ? TStep::Recounted : TStep::InStep;
+  lostReach_ = outOfStep ? std::max<int64_t>(lostReach_, tick->Ply) : 0;
+  if (!outOfStep) hadPlace_[size_t(current_)] = true;
+  stepNotes_.Note(current_, step, tick->Numbered);
 }

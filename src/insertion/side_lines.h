@@ -32,3 +32,13 @@ void StepBackAlong(const THostTree& host, TWayOut& way);
 bool ClimbToLine(const THostTree& host, int32_t line, TWayOut& way);
 // Leaves side lines until the host stands at `place`; false as above.
 bool ClimbToPlace(const THostTree& host, const THostPlace& place, TWayOut& way);
+
+// The way back from where a choice took the host to place a move.
+struct TWayBack {
+  enum TKind : uint8_t { Stay, ToPly, Forward, Along };
+  TKind Kind = Stay;
+  // ToPly: the ply to go back to.
+  int32_t Ply = 0;
+  // Along: the side lines left.
+  TWayOut Way;
+};

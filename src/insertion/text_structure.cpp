@@ -3,18 +3,36 @@
 namespace {
 
 // Reads the text once, left to right: whether it stands inside a brace
-// comment, and the parentheses outside them since the last move taken.
+// comment, and the brackets outside them since the last move taken. Square
+// brackets count only at the positions `squares` names (sorted); the others
+// are noted for the caller to pair.
 class TBracketScan {
  public:
-  explicit TBracketScan(const std::string& text) : text_(text), lastClose_(text.rfind('}')) {}
+  TBracketScan(const std::string& text, const std::vector<size_t>& squares)
+      : text_(text), lastClose_(text.rfind('}')), squares_(squares), square_(squares.begin()) {}
 
+  // Text between brackets is passed over in one stride: a long game is
+  // mostly moves.
   void AdvanceTo(int64_t limit) {
-    for (; pos_ < text_.size() && int64_t(pos_) < limit; ++pos_) Take(text_[pos_]);
+    const size_t end = limit <= 0 ? 0 : std::min(text_.size(), size_t(limit));
+    while (pos_ < end) {
+      if (inBraces_) {
+        pos_ = std::min(text_.find('}', pos_), end);
+      } else {
+        while (pos_ < end && !IsBracket(text_[pos_])) ++pos_;
+      }
+      if (pos_ == end) return;
+      Take(text_[pos_]);
+      ++pos_;
+    }
   }
   bool InBraces() const { return inBraces_; }
   bool Paired() const { return paired_ && depth_ == 0; }
   bool AnyPair() const { return anyPair_; }
+  int32_t Depth() const { return depth_; }
   std::vector<size_t>& Parens() { return parens_; }
+  // Every "[" and "]" outside brace comments.
+  const std::vector<size_t>& AllSquares() const { return allSquares_; }
   // The brackets since the last call; "()" with no move between cancel.
   TBracketStep TakeStep() {
     const TBracketStep step = step_;
@@ -23,6 +41,9 @@ class TBracketScan {
   }
 
  private:
+  static bool IsBracket(char c) {
+    return c == '{' || c == '}' || c == '(' || c == ')' || c == '[' || c == ']';
+  }
   void Take(char c) {
     if (inBraces_) {
       inBraces_ = c != '}';
@@ -30,12 +51,21 @@ class TBracketScan {
     }
     // A "{" that no "}" follows groups nothing.
     if (c == '{' && lastClose_ != std::string::npos && pos_ < lastClose_) inBraces_ = true;
-    if (c != '(' && c != ')') return;
+    if (c == '[' || c == ']') {
+      allSquares_.push_back(pos_);
+      if (!IsSideLineSquare()) return;
+    } else if (c != '(' && c != ')') {
+      return;
+    }
     parens_.push_back(pos_);
-    if (c == '(')
+    if (c == '(' || c == '[')
       Open();
     else
       Close();
+  }
+  bool IsSideLineSquare() {
+    while (square_ != squares_.end() && *square_ < pos_) ++square_;
+    return square_ != squares_.end() && *square_ == pos_;
   }
   void Open() {
     ++depth_;
@@ -63,13 +93,40 @@ class TBracketScan {
   bool anyPair_ = false;
   TBracketStep step_;
   std::vector<size_t> parens_;
+  const std::vector<size_t>& squares_;
+  std::vector<size_t>::const_iterator square_;
+  std::vector<size_t> allSquares_;
 };
+
+// Square brackets that pair up around a move are side lines; a tag pair,
+// or one left open, is comment text.
+std::vector<size_t> SideLineSquares(const std::string& text, const std::vector<size_t>& squares,
+                                    const std::vector<size_t>& moveStarts) {
+  std::vector<size_t> sideLine, open;
+  for (size_t at : squares) {
+    if (text[at] == '[') {
+      open.push_back(at);
+      continue;
+    }
+    if (open.empty()) continue;
+    const size_t from = open.back();
+    open.pop_back();
+    const auto move = std::upper_bound(moveStarts.begin(), moveStarts.end(), from);
+    if (move == moveStarts.end() || *move > at) continue;
+    sideLine.push_back(from);
+    sideLine.push_back(at);
+  }
+  std::sort(sideLine.begin(), sideLine.end());
+  return sideLine;
+}
 
 }  // namespace
 
 TTextStructure::TTextStructure(const std::string& text, const thody& entries)
     : inBraces_(entries.size()), steps_(entries.size()), comeBackTo_(entries.size()) {
-  TBracketScan scan(text);
+  const std::vector<size_t> squares = FindSideLineSquares(text, entries);
+  TBracketScan scan(text, squares);
+  size_t firstResult = entries.size(), firstTopResult = entries.size();
   // The last move written at each open level, the game's own line first.
   std::vector<int32_t> lastMove{-1};
   for (size_t i = 0; i < entries.size(); ++i) {
@@ -84,9 +141,28 @@ TTextStructure::TTextStructure(const std::string& text, const thody& entries)
       lastMove.resize(lastMove.size() + size_t(step.Opens), -1);
       lastMove.back() = int32_t(i);
     }
+    if (entry.Kind == rkResult && !inBraces_[i]) {
+      firstResult = std::min(firstResult, i);
+      if (scan.Depth() == 0) firstTopResult = std::min(firstTopResult, i);
+    }
     scan.AdvanceTo(entry.EndPos - 1);
   }
   scan.AdvanceTo(int64_t(text.size()));
   bracketMode_ = scan.Paired() && scan.AnyPair();
   if (bracketMode_) parens_.swap(scan.Parens());
+  gameEnd_ = bracketMode_ ? firstTopResult : firstResult;
+}
+
+// A first scan finds the square brackets and which of them hold moves.
+std::vector<size_t> TTextStructure::FindSideLineSquares(const std::string& text, const thody& entries) {
+  const std::vector<size_t> none;
+  if (text.find('[') == std::string::npos) return none;
+  TBracketScan scan(text, none);
+  std::vector<size_t> moveStarts;
+  for (const thod& entry : entries) {
+    scan.AdvanceTo(entry.StartPos - 1);
+    if (entry.Kind == rkMove && !scan.InBraces()) moveStarts.push_back(size_t(entry.StartPos - 1));
+  }
+  scan.AdvanceTo(int64_t(text.size()));
+  return SideLineSquares(text, scan.AllSquares(), moveStarts);
 }

@@ -1,9 +1,11 @@
 #pragma once
-// Where the game text's own brackets put each entry: brace comments, and the
-// side lines that parentheses open and close. Worked out once per walk from
+// Where the game text's own brackets put each entry: brace comments, the
+// side lines that parentheses and square brackets open and close, and the
+// result that ends the game. Worked out once per walk from
 // the text and its entries; the entries themselves stay as the reader made them.
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -14,7 +16,7 @@
 // or from move numbers and sides alone.
 enum class TProposals : uint8_t { Brackets, Numbers };
 
-// For a move outside brace comments: the parentheses between it and the
+// For a move outside brace comments: the brackets between it and the
 // previous such move, after "()" pairs with no move between cancel out.
 struct TBracketStep {
   int32_t Closes = 0;
@@ -31,8 +33,11 @@ class TTextStructure {
   TTextStructure() = default;
   TTextStructure(const std::string& text, const thody& entries);
 
-  // The parentheses outside brace comments pair up, and there is at least one pair.
+  // The brackets outside brace comments pair up, and there is at least one pair.
   bool BracketMode() const { return bracketMode_; }
+  // The first result outside brace comments and side lines, or the number
+  // of entries: what follows it is the game's closing commentary.
+  size_t GameEnd() const { return gameEnd_; }
   // The entry lies inside a "{...}" comment that closes; its text is comment text.
   bool InBraces(size_t entry) const { return entry < inBraces_.size() && inBraces_[entry]; }
   // Meaningful only in bracket mode, for moves outside braces.
@@ -40,8 +45,8 @@ class TTextStructure {
   // A bracket after a later move goes on from this entry's move.
   bool ComeBackTo(size_t entry) const { return entry < comeBackTo_.size() && comeBackTo_[entry]; }
   // Calls take(from, to) for the pieces of the text's range [from, to) that
-  // are comment text: in bracket mode the parentheses outside brace
-  // comments are the text's structure and are left out.
+  // are comment text: in bracket mode the brackets outside brace comments
+  // that open and close side lines are the text's structure and are left out.
   template <class Take>
   void ForEachCommentPiece(size_t from, size_t to, Take take) const {
     for (auto paren = std::lower_bound(parens_.begin(), parens_.end(), from); paren != parens_.end() && *paren < to;
@@ -53,10 +58,13 @@ class TTextStructure {
   }
 
  private:
+  static std::vector<size_t> FindSideLineSquares(const std::string& text, const thody& entries);
+
   bool bracketMode_ = false;
+  size_t gameEnd_ = SIZE_MAX;
   std::vector<bool> inBraces_;
   std::vector<TBracketStep> steps_;
   std::vector<bool> comeBackTo_;
-  // Positions of the parentheses outside brace comments, in bracket mode.
+  // Positions of the side lines' brackets outside brace comments, in bracket mode.
   std::vector<size_t> parens_;
 };

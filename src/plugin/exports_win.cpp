@@ -6,7 +6,7 @@
 #include "command/plugin_state.h"
 #include "host/host_call_guard.h"
 #include "host/plugin_exports.h"
-#include "insertion/decision_window_win.h"
+#include "decisionwnd/decision_window_win.h"
 #include "plugin/plugin_start.h"
 #include "settings/settings_file.h"
 

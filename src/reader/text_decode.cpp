@@ -201,6 +201,13 @@ std::string Cp1251ToUtf8(std::string_view cp1251) {
   return out;
 }
 
+std::u16string Cp1251ToUtf16(std::string_view cp1251) {
+  std::u16string out;
+  out.reserve(cp1251.size());
+  for (char c : cp1251) out += char16_t(UnicodeOf(static_cast<unsigned char>(c)));
+  return out;
+}
+
 TTextEncoding GuessUtf16(std::string_view bytes) {
   if (bytes.substr(0, 2) == "\xFF\xFE") return TTextEncoding::Utf16Le;
   if (bytes.substr(0, 2) == "\xFE\xFF") return TTextEncoding::Utf16Be;

@@ -23,6 +23,10 @@ std::string Utf8ToCp1251(std::string_view utf8);
 // Undefined byte 0x98 becomes U+FFFD.
 std::string Cp1251ToUtf8(std::string_view cp1251);
 
+// One UTF-16 unit for each byte, so that offsets into the text stay the same;
+// undefined byte 0x98 becomes U+FFFD.
+std::u16string Cp1251ToUtf16(std::string_view cp1251);
+
 // UTF-16 told by its byte-order mark, or in the first kilobyte by code units nearly all
 // ASCII or Cyrillic (a zero or four in each high byte); Guess when it is not UTF-16.
 TTextEncoding GuessUtf16(std::string_view bytes);

@@ -12,8 +12,6 @@
 
 constexpr char SettingsFileName[] = "copy_game.dat";
 constexpr char ProfileSubfolder[] = "rudidevavuz";
-// The decision window's own minimum size.
-constexpr int32_t MinWindowSize = 300;
 
 // Folder of the host's executable (not of the plug-in), ending with the separator.
 std::string GetHostFolder();

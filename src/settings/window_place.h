@@ -5,6 +5,8 @@
 #include <cstdint>
 
 constexpr int32_t NotPlaced = 0x7FFFFFFF;
+// The decision window is never smaller, whether read from the file or dragged.
+constexpr int32_t MinWindowSize = 300;
 
 struct TWindowPlace {
   int32_t Left = NotPlaced;  // NotPlaced: never placed since load, nothing to save

@@ -8,6 +8,7 @@
 #include "plugcommon/option_group.h"
 #include "plugcommon/host_window_win.h"
 #include "plugcommon/picture_button_win.h"
+#include "plugcommon/window_registry.h"
 #include "settingswnd/settings_layout.h"
 
 namespace {
@@ -26,15 +27,6 @@ constexpr int32_t CancelButtonEntry = 21;
 constexpr int32_t InitialWidth = 246;
 constexpr int32_t InitialHeight = 150;
 
-// What one settings window keeps, from its first message to its destruction.
-struct TSettingsWindow {
-  TOptionGroup Options;
-  TButInf Save;
-  TButInf Cancel;
-  int32_t LineHeight = 0;  // of the text measured last while building
-  bool Built = false;      // once per opening, however often the window is shown
-};
-
 // One call of ShowSettingsWindow, from asking the host for the window to its answer.
 struct TSettingsOpening {
   TSettingsOpening(const THostApi& api, HWND owner, TCommentPolicy policy) : Api(api), Owner(owner), Policy(policy) {}
@@ -42,24 +34,35 @@ struct TSettingsOpening {
   const THostApi& Api;
   HWND Owner;
   TCommentPolicy Policy;  // on opening; once the window is gone, what its options say
-  HWND Window = nullptr;  // unknown until the window's first message
-  std::unique_ptr<TSettingsWindow> State;
 };
 
-// Openings in progress, innermost last: the host calls the procedures and the
-// buttons' clicks without saying whose they are.
-std::vector<TSettingsOpening*> Openings;
+// What one settings window keeps, from its first message to its destruction.
+struct TSettingsWindow final : TWindowState {
+  explicit TSettingsWindow(TSettingsOpening& opening) : Opening(opening) {}
 
-TSettingsOpening* OpeningOf(HWND window) {
-  for (auto it = Openings.rbegin(); it != Openings.rend(); ++it)
-    if ((*it)->Window == window) return (*it)->State ? *it : nullptr;
-  // Messages sent while the host creates the window come before its handle is known.
-  if (Openings.empty() || Openings.back()->Window) return nullptr;
-  TSettingsOpening& opening = *Openings.back();
-  opening.Window = window;
-  opening.State = std::make_unique<TSettingsWindow>();
-  return &opening;
-}
+  TSettingsOpening& Opening;
+  TOptionGroup Options;
+  TButInf Save;
+  TButInf Cancel;
+  int32_t LineHeight = 0;  // of the text measured last while building
+  bool Built = false;      // once per opening, however often the window is shown
+};
+
+TWindowRegistry SettingsWindows;
+
+// One message's handling of a settings window, its state held until it returns.
+class TSettingsDispatch {
+ public:
+  explicit TSettingsDispatch(HWND window) : dispatch_(SettingsWindows, window) {}
+  TSettingsWindow* State() const { return static_cast<TSettingsWindow*>(dispatch_.State()); }
+
+ private:
+  TWindowRegistry::TDispatch dispatch_;
+};
+
+// Modal runs in progress, innermost last: the buttons' clicks come without
+// saying whose they are.
+std::vector<TSettingsOpening*> Openings;
 
 void WriteModalResult(const THostApi& api, int32_t value) {
   if (int32_t* result = HostStateValue<int32_t>(api, tidModalResult)) *result = value;
@@ -120,8 +123,8 @@ void MakeButton(TButInf& button, const char* caption, const TBox& box, TClickPro
   MakePictureButton(button, caption, {box.Left, box.Top, box.Width, box.Height}, window, shape, onClick, api);
 }
 
-void BuildSettingsWindow(TSettingsOpening& opening, HWND window) {
-  TSettingsWindow& state = *opening.State;
+void BuildSettingsWindow(TSettingsWindow& state, HWND window) {
+  const TSettingsOpening& opening = state.Opening;
   const THostApi& api = opening.Api;
   const TSettingsLayout layout = LayOutSettings(Metrics(api), MeasureTexts(api, window));
   state.LineHeight = layout.LineHeight;
@@ -138,31 +141,33 @@ void BuildSettingsWindow(TSettingsOpening& opening, HWND window) {
 }
 
 // The options' answer is kept before the records that hold it go.
-void ForgetWindow(TSettingsOpening& opening) {
-  opening.Policy = PolicyFromOptions(opening.State->Options.Options(), opening.Policy);
-  opening.State.reset();
+void ForgetWindow(TSettingsWindow& state) {
+  state.Opening.Policy = PolicyFromOptions(state.Options.Options(), state.Opening.Policy);
+  SettingsWindows.Destroyed(state.Window);
 }
 
 THostLResult RouteSettingsMessage(THostWnd window, uint32_t message, THostWParam wParam, THostLParam lParam) {
-  TSettingsOpening* opening = OpeningOf(window);
-  if (!opening) return DefWindowProcW(window, message, wParam, lParam);
+  const TSettingsDispatch dispatch(window);
+  TSettingsWindow* state = dispatch.State();
+  if (!state) return DefWindowProcW(window, message, wParam, lParam);
+  const THostApi& api = state->Opening.Api;
   switch (message) {
     case WM_SHOWWINDOW:
       if (!wParam && !lParam) return 0;
-      if (!opening->State->Built) BuildSettingsWindow(*opening, window);
+      if (!state->Built) BuildSettingsWindow(*state, window);
       break;
     case WM_CHAR:
       // Typed characters stop here: Enter saves, Escape cancels, others do nothing.
-      if (wParam == VK_RETURN) WriteModalResult(opening->Api, 1);
-      if (wParam == VK_ESCAPE) WriteModalResult(opening->Api, -1);
+      if (wParam == VK_RETURN) WriteModalResult(api, 1);
+      if (wParam == VK_ESCAPE) WriteModalResult(api, -1);
       return 0;
     case WM_NCDESTROY: {
-      const THostLResult result = HostDefault(opening->Api, window, message, wParam, lParam);
-      ForgetWindow(*opening);
+      const THostLResult result = HostDefault(api, window, message, wParam, lParam);
+      ForgetWindow(*state);
       return result;
     }
   }
-  return HostDefault(opening->Api, window, message, wParam, lParam);
+  return HostDefault(api, window, message, wParam, lParam);
 }
 
 THostLResult HOSTCALL SettingsProc(THostWnd window, uint32_t message, THostWParam wParam, THostLParam lParam) {
@@ -170,9 +175,10 @@ THostLResult HOSTCALL SettingsProc(THostWnd window, uint32_t message, THostWPara
 }
 
 void PaintSettings(THostWnd window, THostDc dc) {
-  const TSettingsOpening* opening = OpeningOf(window);
-  if (!opening) return;
-  const THostApi& api = opening->Api;
+  const TSettingsDispatch dispatch(window);
+  const TSettingsWindow* state = dispatch.State();
+  if (!state) return;
+  const THostApi& api = state->Opening.Api;
   if (api.HostPaintWindow) api.HostPaintWindow(window, dc);
   const TSettingsMetrics metrics = Metrics(api);
   const THostUiFontSelected font(dc, api);
@@ -180,7 +186,7 @@ void PaintSettings(THostWnd window, THostDc dc) {
   const TPoint32 heading = HeadingPlace(metrics);
   TextOutW(dc, heading.X, heading.Y, Heading, lstrlenW(Heading));
   for (int32_t i = 0; i < SettingsOptionCount; ++i) {
-    const TPoint32 place = OptionTextPlace(metrics, opening->State->LineHeight, i);
+    const TPoint32 place = OptionTextPlace(metrics, state->LineHeight, i);
     TextOutW(dc, place.X, place.Y, OptionTexts[i], lstrlenW(OptionTexts[i]));
   }
 }
@@ -189,18 +195,30 @@ void HOSTCALL SettingsPaint(THostWnd window, THostDc dc) {
   GuardHostCall([&] { PaintSettings(window, dc); });
 }
 
+// A host that returned with the window still open would leave its marks and
+// buttons pointing at records about to go.
+void CloseLeftOpen(const TSettingsOpening& opening) {
+  for (HWND window : SettingsWindows.Windows()) {
+    const TSettingsDispatch dispatch(window);
+    TSettingsWindow* state = dispatch.State();
+    if (&state->Opening != &opening) continue;
+    if (IsWindow(window)) DestroyWindow(window);
+    // Again if its last message came: the options still say the same.
+    ForgetWindow(*state);
+  }
+}
+
 }  // namespace
 
 void ShowSettingsWindow(const THostApi& api, HWND owner, TCommentPolicy& policy) {
   if (!api.HostShowModalWindow) return;
   TSettingsOpening opening(api, owner, policy);
   Openings.push_back(&opening);
+  SettingsWindows.Await(std::make_unique<TSettingsWindow>(opening));
   const int32_t result =
       api.HostShowModalWindow(Title, 0, 0, InitialWidth, InitialHeight, owner, SettingsProc, SettingsPaint);
-  // A host that returned with the window still open would leave its marks and
-  // buttons pointing at records about to go.
-  if (opening.State && IsWindow(opening.Window)) DestroyWindow(opening.Window);
-  if (opening.State) ForgetWindow(opening);
+  SettingsWindows.BindAwaited(nullptr);
+  CloseLeftOpen(opening);
   Openings.pop_back();
   if (result >= 0) policy = opening.Policy;
 }

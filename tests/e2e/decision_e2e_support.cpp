@@ -192,6 +192,12 @@ std::string ViewText(HWND view) {
   return text;
 }
 
+std::wstring ViewTextWide(HWND view) {
+  std::wstring text(size_t(GetWindowTextLengthW(view)) + 1, L'\0');
+  text.resize(size_t(GetWindowTextW(view, &text[0], int(text.size()))));
+  return text;
+}
+
 std::pair<DWORD, DWORD> Selection(HWND view) {
   DWORD start = 0, end = 0;
   SendMessageW(view, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
@@ -299,6 +305,10 @@ void PutTooLarge() {
 
 void PutOverviewGame() { PutTextOnClipboard("1.e4 e5 2.Nf3 {good} Nc6 1-0"); }
 
+void PutUnicodeText(const std::wstring& text) {
+  SetClipboard(CF_UNICODETEXT, text.c_str(), (text.size() + 1) * sizeof(wchar_t));
+}
+
 std::string SettingsBytes(int32_t left, int32_t top, int32_t width, int32_t height, TCommentPolicy policy) {
   std::string bytes;
   for (int32_t value : {left, top, width, height}) PutBigEndian(bytes, value);
@@ -362,6 +372,10 @@ void TDecisionFixture::RestartWithout(int32_t entry, int32_t style, int32_t stat
 
 HWND TDecisionFixture::Open(const std::string& text) {
   PutTextOnClipboard(text);
+  return OpenFromClipboard();
+}
+
+HWND TDecisionFixture::OpenFromClipboard() {
   PickMenu();
   HWND window = FindWindowW(nullptr, DecisionTitle);
   return window && IsWindowVisible(window) ? window : nullptr;

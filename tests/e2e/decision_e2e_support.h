@@ -23,6 +23,8 @@ void Repaint(HWND window);
 HWND TextView(HWND decision);
 HWND OptionsButton(HWND decision);
 std::string ViewText(HWND view);
+// The view's text as the control holds it, whatever the code page.
+std::wstring ViewTextWide(HWND view);
 // Read through DWORD pointers: the result packs only 16 bits a position.
 std::pair<DWORD, DWORD> Selection(HWND view);
 // The zero-based range entry `index` of `text` is selected as.
@@ -51,6 +53,8 @@ void PutNothing();
 void PutNonText();
 void PutTooLarge();
 void PutOverviewGame();
+// As a program of a system with any code page puts it: Unicode text only.
+void PutUnicodeText(const std::wstring& text);
 
 std::string SettingsBytes(int32_t left, int32_t top, int32_t width, int32_t height, TCommentPolicy policy);
 
@@ -67,6 +71,8 @@ class TDecisionFixture : public ::testing::Test {
 
   // The text on the clipboard, the menu item picked: the decision window, or null.
   HWND Open(const std::string& text);
+  // The menu item picked with whatever is on the clipboard: the decision window, or null.
+  HWND OpenFromClipboard();
   void PickMenu();
   // Runs the command while another thread reads the message box it shows and answers it.
   TShownMessage PickMenuAnsweringMessageBox();

@@ -4,13 +4,11 @@
 # (one engine, with or without windows); Russian letters and Unicode
 # figurines on the clipboard give the same tree, and so does a walk that
 # opens the settings window on the way and cancels it.
-# Usage: decision_walk_e2e.sh BIN_DIR SOURCE_DIR COPYGAME_INSERT (run under Wine's display).
-# Skipped (77) while the native build has no copygame-insert.
+# Usage: decision_walk_e2e.sh BIN_DIR SOURCE_DIR (run under Wine's display;
+# copygame-insert.exe of the same build beside hostsim.exe).
 set -u
 bin=$1
 src=$2
-tool=$3
-[ -x "$tool" ] || { echo "no $tool: build the native tools first"; exit 77; }
 out=$(mktemp -d)
 # The plug-in saves its settings beside the host when it stops; settings left
 # there earlier would change the walk's comment policy and the window's place.
@@ -20,7 +18,7 @@ failures=0
 
 . "$src/tests/e2e/pgn_movetext.sh"
 
-"$tool" "$src/examples/opera_game_ru.txt" | movetext >"$out/expected"
+wine "$bin/copygame-insert.exe" "$src/examples/opera_game_ru.txt" | movetext >"$out/expected"
 grep -q "(4... dxe5 5. Qxd8+ Kxd8 6. Nxe5" "$out/expected" || { echo "FAILED: copygame-insert lost the side line"; exit 1; }
 # The options button of a 400-pixel window is at client 354..370, 5..21.
 settings="key Enter; key Enter; click 362 13; wait Настройки; key Escape;"

@@ -6,8 +6,7 @@
 # project's version), both pictures of the options button on screen, the
 # settings it saved beside the host read back. The sums hold, and the guide is
 # text Notepad shows that quotes every caption and message the plug-in shows.
-# Usage: package_e2e.sh ZIP HOSTSIM_EXE SOURCE_DIR COPYGAME_INSERT VERSION (under Wine's display).
-# Skipped (77) while the native build has no copygame-insert.
+# Usage: package_e2e.sh ZIP HOSTSIM_EXE SOURCE_DIR COPYGAME_INSERT_EXE VERSION (under Wine's display).
 set -u
 zip=$1
 hostsim=$2
@@ -17,7 +16,6 @@ version=$5
 host=$(mktemp -d)
 out=$(mktemp -d)
 trap 'rm -rf "$host" "$out"' EXIT
-[ -x "$tool" ] || { echo "no $tool: build the native tools first"; exit 77; }
 [ -f "$zip" ] || { echo "FAILED: no $zip: make it with scripts/package.sh"; exit 1; }
 failures=0
 fail() { echo "FAILED: $1"; failures=$((failures + 1)); }
@@ -61,7 +59,7 @@ while IFS= read -r caption; do
 done <"$out/captions"
 
 # ---- the walk: menu, decision window, Enter until it closes
-"$tool" "$src/examples/opera_game_ru.txt" | movetext >"$out/expected"
+wine "$tool" "$src/examples/opera_game_ru.txt" | movetext >"$out/expected"
 grep -q "(4... dxe5 5. Qxd8+ Kxd8 6. Nxe5" "$out/expected" || fail "copygame-insert lost the side line"
 run_host() { wine "$host/hostsim.exe" --plugin "$dll" --text "$src/examples/opera_game_ru.txt" "$@" 2>"$out/err"; }
 # The options button of the window whose top left corner is at X Y in the

@@ -83,7 +83,7 @@ expect_pgn "lowercase с: the pawn before the bishop" \
 cyrillic '1. b3 d5 2. Bb2 d4 3. схd4' c_bishop.txt
 expect_pgn "lowercase с: the bishop after the pawn" "1. b3 d5 2. Bb2 d4 3. Bxd4 *" "$work/c_bishop.txt"
 cyrillic '1. c3 d5 2. Nf3 d4 3. Сd4 Nc6' c_upper.txt
-expect_pgn "uppercase С: never the pawn" "1. c3 d5 2. Nf3 d4 *" "$work/c_upper.txt"
+expect_pgn "uppercase С: never the pawn" "1. c3 d5 2. Nf3 d4 *" "$work/c_upper.txt" --proposals numbers
 printf 'entry 4 "3. Сd4": rejected, skipped\nentry 5 "Nc6": rejected, skipped\n' > "$work/err.expected"
 diff -u "$work/err.expected" "$work/err" || fail "uppercase С rejected as any move"
 cyrillic '1. d4 Сс5' c_twice.txt
@@ -100,13 +100,24 @@ printf '1. e4 e5 2. Nf3 Nc6 3. Bc4 Bc5 4. O-O! d6 5. d3 Bg4 6. Nc3 Qd7 7. h3 O-O
 expect_pgn "castling keeps its mark" \
   '1. e4 e5 2. Nf3 Nc6 3. Bc4 Bc5 4. O-O $1 d6 5. d3 Bg4 6. Nc3 Qd7 7. h3 O-O-O $6 8. hxg4 *' "$work/castling.txt"
 
-# A move the host rejects is reported and skipped; the walk goes on.
+# A proposal the host rejects is reported and skipped; the walk goes on.
 printf '1.e4 e5 2.Ke5 2.Nf3 Nc6' > "$work/rejected.txt"
-expect_pgn "rejected move skipped" "1. e4 e5 2. Nf3 Nc6 *" "$work/rejected.txt"
+expect_pgn "rejected move skipped" "1. e4 e5 2. Nf3 Nc6 *" --proposals numbers "$work/rejected.txt"
 printf 'entry 2 "2.Ke5": rejected, skipped\n' > "$work/err.expected"
 diff -u "$work/err.expected" "$work/err" || fail "rejection reported on stderr"
+# By default the text's numbers decide: a move that fits nowhere is proposed to skip,
+# a slip in one number is mended by the count around it, and stderr tells both.
+expect_pgn "number fits nowhere" "1. e4 e5 2. Nf3 Nc6 *" "$work/rejected.txt"
+{ echo 'entry 2 "2.Ke5": no place in the game fits the move numbers, proposed to skip'
+  echo "entry 3 \"2.Nf3\": back in step with the text's numbers"; } > "$work/err.expected"
+diff -u "$work/err.expected" "$work/err" || fail "out of step reported on stderr"
+printf '1.e4 e5 2.Nf3 Nc6 2.Bc4 Bc5 4.c3 Nf6' > "$work/slip.txt"
+expect_pgn "slip in a number" "1. e4 e5 2. Nf3 Nc6 3. Bc4 Bc5 4. c3 Nf6 *" "$work/slip.txt"
+{ echo 'entry 4 "2.Bc4": its number breaks the count of the moves around it, taken as they count it'
+  echo "entry 6 \"4.c3\": back in step with the text's numbers"; } > "$work/err.expected"
+diff -u "$work/err.expected" "$work/err" || fail "slip reported on stderr"
 printf '1.e4 1...Кре5' | iconv -f utf-8 -t cp1251 > "$work/rejected_ru.txt"
-expect_pgn "rejected Russian move" "1. e4 *" "$work/rejected_ru.txt"
+expect_pgn "rejected Russian move" "1. e4 *" --proposals numbers "$work/rejected_ru.txt"
 grep -qx 'entry 1 "1...Кре5": rejected, skipped' "$work/err" || { fail "Russian entry text on stderr"; cat "$work/err"; }
 
 # A starting game, its side line kept.
@@ -156,7 +167,7 @@ expect_pgn_file "broken tag pair" "$work/expected" --policy add "$work/broken_ta
 printf '1.e4 e5 (1...c5) 0-1' > "$work/side_line_result.txt"
 expect_pgn "result after a side line" "1. e4 e5 (1... c5 {0-1}) 0-1" --policy skip "$work/side_line_result.txt"
 printf '1.e4 1-0 1...e5' > "$work/r2.txt"
-expect_pgn "result the main line outgrew" "1. e4 {1-0} e5 *" --policy add "$work/r2.txt"
+expect_pgn "result the main line outgrew" "1. e4 {1-0} e5 *" --policy add --proposals numbers "$work/r2.txt"
 printf '1.f3 e5 2.g4 Qh4#' > "$work/mate.txt"
 expect_pgn "checkmate without a result" "1. f3 e5 2. g4 Qh4# 0-1" "$work/mate.txt"
 printf '[FEN "7k/8/6K1/8/8/8/8/5Q2 w - - 0 1"]\n*\n' > "$work/stalemate_start.pgn"

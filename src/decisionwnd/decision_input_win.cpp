@@ -3,7 +3,7 @@
 
 #include <windowsx.h>
 
-#include "insertion/decision_state_win.h"
+#include "decisionwnd/decision_state_win.h"
 #include "plugcommon/picture_button_win.h"
 
 namespace {
@@ -34,7 +34,7 @@ void ReleaseRow(TDecisionWindow& state, int32_t y) {
 void ResizeDecisionWindow(TDecisionWindow& state, int16_t x, int16_t y) {
   const uint8_t zone = HostByte(state, tidResizeZone);
   if (!state.Resizing) {
-    if (zone && state.Api().HostTrackMouse)
+    if (zone != rzNone && state.Api().HostTrackMouse)
       state.Api().HostTrackMouse(state.Window, x, y);
     else
       SetCursor(LoadCursorW(nullptr, IDC_ARROW));
@@ -74,7 +74,7 @@ LRESULT DecisionMouse(TDecisionWindow& state, UINT message, WPARAM wParam, LPARA
         ResizeDecisionWindow(state, x, y);
       return 0;
     case WM_LBUTTONDOWN:
-      if (HostByte(state, tidResizeZone)) {
+      if (HostByte(state, tidResizeZone) != rzNone) {
         SetCapture(state.Window);
         state.Anchor = {x, y};
         state.Resizing = true;

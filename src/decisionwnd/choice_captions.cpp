@@ -1,4 +1,4 @@
-#include "insertion/choices.h"
+#include "decisionwnd/choice_captions.h"
 
 const char16_t* const ChoiceCaptions[ChoiceCount] = {
     u"Продолжить партию",

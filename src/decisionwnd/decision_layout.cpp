@@ -1,10 +1,20 @@
-#include "insertion/decision_layout.h"
+#include "decisionwnd/decision_layout.h"
 
 #include <algorithm>
 
+#include "settings/window_place.h"
+
+TBox TDecisionLayout::TextFrame() const {
+  return {frame_.Side, frame_.Top, width_ - 2 * frame_.Side, StripTop() - frame_.Top};
+}
+
 TBox TDecisionLayout::TextView() const {
-  return {frame_.Side + 1, frame_.Top + 1, width_ - 2 * frame_.Side - 2,
-          height_ - frame_.Top - frame_.Bottom - ChoiceCount * rowHeight_ - 2};
+  const TBox line = TextFrame();
+  return {line.Left + 1, line.Top + 1, line.Width - 2, line.Height - 2};
+}
+
+TBox TDecisionLayout::Row(int32_t choice) const {
+  return {frame_.Side, StripTop() + choice * rowHeight_, RowsRight() - frame_.Side, rowHeight_ - 1};
 }
 
 TBox TDecisionLayout::OptionsButton() const { return {width_ - 46, 5, 16, 16}; }
@@ -38,14 +48,26 @@ struct TZoneEdges {
   int8_t Vertical;
 };
 
-constexpr TZoneEdges ZoneEdges[9] = {{0, 0},  {-1, -1}, {-1, 0}, {-1, 1}, {0, -1},
-                                     {0, 1},  {1, -1},  {1, 0},  {1, 1}};
+// Nothing moves off the resize zones.
+TZoneEdges EdgesOf(uint8_t zone) {
+  switch (zone) {
+    case rzTopLeft: return {-1, -1};
+    case rzLeft: return {-1, 0};
+    case rzBottomLeft: return {-1, 1};
+    case rzTop: return {0, -1};
+    case rzBottom: return {0, 1};
+    case rzTopRight: return {1, -1};
+    case rzRight: return {1, 0};
+    case rzBottomRight: return {1, 1};
+    default: return {0, 0};
+  }
+}
 
 // One axis: the new extent and origin; the anchor follows a far edge.
 void DragAxis(int8_t edge, int16_t mouse, int32_t& origin, int32_t& extent, int16_t& anchor) {
   if (edge == 0) return;
   const int32_t wanted = edge < 0 ? extent - mouse + anchor : extent + mouse - anchor;
-  const int32_t clamped = std::max(wanted, MinDecisionSize);
+  const int32_t clamped = std::max(wanted, MinWindowSize);
   if (edge < 0)
     origin += extent - clamped;
   else
@@ -56,8 +78,9 @@ void DragAxis(int8_t edge, int16_t mouse, int32_t& origin, int32_t& extent, int1
 }  // namespace
 
 bool DragFrame(uint8_t zone, int16_t x, int16_t y, TBox& box, TDragAnchor& anchor) {
-  if (zone < 1 || zone > 8) return false;
-  DragAxis(ZoneEdges[zone].Horizontal, x, box.Left, box.Width, anchor.X);
-  DragAxis(ZoneEdges[zone].Vertical, y, box.Top, box.Height, anchor.Y);
+  const TZoneEdges edges = EdgesOf(zone);
+  if (!edges.Horizontal && !edges.Vertical) return false;
+  DragAxis(edges.Horizontal, x, box.Left, box.Width, anchor.X);
+  DragAxis(edges.Vertical, y, box.Top, box.Height, anchor.Y);
   return true;
 }

@@ -1,23 +1,24 @@
 // The decision window's life: opening, building its contents, laying them
 // out, the view the walk shows itself in, and the routing of its messages.
 
-#include "insertion/decision_window_win.h"
+#include "decisionwnd/decision_window_win.h"
 
 #include <memory>
 #include <utility>
 
+#include "decisionwnd/decision_state_win.h"
 #include "host/host_call_guard.h"
-#include "insertion/decision_state_win.h"
+#include "host/host_constants.h"
 #include "plugcommon/picture_button_win.h"
+#include "reader/text_decode.h"
 #include "settings/picture_win.h"
 #include "settingswnd/settings_window_win.h"
 
 namespace {
 
-// One window at a time. A closed window's state lives on until the next
-// window opens: the walk that closed it may still be on the stack.
-std::unique_ptr<TDecisionWindow> Open;
-std::unique_ptr<TDecisionWindow> Closed;
+// One window open at a time; a closed one's state may still be in use by the
+// handling that closed it.
+TWindowRegistry DecisionWindows;
 
 HINSTANCE PluginInstance() {
   HMODULE module = nullptr;
@@ -27,14 +28,15 @@ HINSTANCE PluginInstance() {
 }
 
 LRESULT RouteViewMessage(HWND view, UINT message, WPARAM wParam, LPARAM lParam) {
-  TDecisionWindow* state = DecisionWindowOf(GetParent(view));
+  const TDecisionDispatch dispatch(GetParent(view));
+  TDecisionWindow* state = dispatch.State();
   if (!state || !state->TextViewProc) return DefWindowProcW(view, message, wParam, lParam);
   // The player reads and selects here but never types.
   if (message == WM_KEYDOWN) {
     DecisionKeyDown(*state, wParam);
     return 0;
   }
-  return CallWindowProcA(state->TextViewProc, view, message, wParam, lParam);
+  return CallWindowProcW(state->TextViewProc, view, message, wParam, lParam);
 }
 
 LRESULT CALLBACK GameTextViewProc(HWND view, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -47,8 +49,7 @@ void MeasureRowHeight(TDecisionWindow& state) {
   {
     // Measured in the font the rows are painted in, so painting and hit-testing agree.
     const THostUiFontSelected font(dc, state.Api());
-    const std::u16string caption = ChoiceCaptions[chContinue];
-    GetTextExtentPoint32W(dc, reinterpret_cast<const wchar_t*>(caption.c_str()), int(caption.size()), &size);
+    size = MeasureCaption(dc, chContinue);
   }
   ReleaseDC(state.Window, dc);
   state.RowHeight = RowHeightFor(size.cy);
@@ -62,14 +63,17 @@ void CreateTextView(TDecisionWindow& state) {
                                    PluginInstance(), nullptr);
   if (!state.TextView) return;
   state.TextFont = CreateHostUiFont(state.Api());
-  SendMessageA(state.TextView, WM_SETFONT, reinterpret_cast<WPARAM>(state.TextFont), 0);
-  SendMessageA(state.TextView, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELONG(5, 5));
+  SendMessageW(state.TextView, WM_SETFONT, reinterpret_cast<WPARAM>(state.TextFont), 0);
+  SendMessageW(state.TextView, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELONG(5, 5));
   // The scroll bar narrows the view: shown after the text, it would have the
   // control wrap the whole text a second time (as long again as the first).
   ShowScrollBar(state.TextView, SB_VERT, TRUE);
-  SendMessageA(state.TextView, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(state.Walk.GameText().c_str()));
+  // Wide, so the text reads the same whatever the system's code page; one
+  // unit per byte keeps the walk's offsets valid for selecting.
+  const std::u16string text = Cp1251ToUtf16(state.Walk.GameText());
+  SendMessageW(state.TextView, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
   state.TextViewProc = reinterpret_cast<WNDPROC>(
-      SetWindowLongPtrA(state.TextView, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(GameTextViewProc)));
+      SetWindowLongPtrW(state.TextView, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(GameTextViewProc)));
 }
 
 void CreateOptionsButton(TDecisionWindow& state) {
@@ -98,17 +102,23 @@ void LayoutDecisionWindow(TDecisionWindow& state, int32_t width, int32_t height)
     MoveWindow(state.OptionsButton.Wnd, button.Left, button.Top, button.Width, button.Height, TRUE);
 }
 
-void Forget(HWND window) {
-  if (!Open || Open->Window != window) return;
-  if (Open->TextFont) DeleteObject(Open->TextFont);
-  Open->TextFont = nullptr;
-  Closed = std::move(Open);
+// Through the host; a host that keeps the window anyway keeps it without its state.
+void CloseOpenWindows() {
+  for (HWND window : DecisionWindows.Windows()) {
+    const TDecisionDispatch dispatch(window);
+    dispatch.State()->Close();
+    DecisionWindows.Destroyed(window);
+  }
 }
 
 }  // namespace
 
 TDecisionWindow::TDecisionWindow(const TDecisionContext& context, std::string gameText)
     : Context(context), Walk(*context.Api, *this, *context.Policy, std::move(gameText)) {}
+
+TDecisionWindow::~TDecisionWindow() {
+  if (TextFont) DeleteObject(TextFont);
+}
 
 TDecisionLayout TDecisionWindow::Layout() const {
   return TDecisionLayout(Place().Width, Place().Height, ReadFrameMetrics(Api()), RowHeight);
@@ -126,8 +136,8 @@ void TDecisionWindow::RememberPlace() {
 
 void TDecisionWindow::SelectText(int32_t start, int32_t end) {
   if (!TextView) return;
-  SendMessageA(TextView, EM_SETSEL, WPARAM(start), LPARAM(end));
-  SendMessageA(TextView, EM_SCROLLCARET, 0, 0);
+  SendMessageW(TextView, EM_SETSEL, WPARAM(start), LPARAM(end));
+  SendMessageW(TextView, EM_SCROLLCARET, 0, 0);
 }
 
 void TDecisionWindow::RepaintChoices() {
@@ -142,35 +152,32 @@ void TDecisionWindow::Close() {
   if (Api().HostCloseWindow) Api().HostCloseWindow(Window);
 }
 
-TDecisionWindow* DecisionWindowOf(HWND window) {
-  if (!Open || !window) return nullptr;
-  // Messages sent while the host creates the window come before its handle is known.
-  if (!Open->Window) Open->Window = window;
-  return Open->Window == window ? Open.get() : nullptr;
-}
+TDecisionDispatch::TDecisionDispatch(HWND window) : dispatch_(DecisionWindows, window) {}
 
 void OpenDecisionWindow(const TDecisionContext& context, std::string gameText) {
-  if (Open) Open->Close();
-  Forget(Open ? Open->Window : nullptr);
-  Closed.reset();
-  Open = std::make_unique<TDecisionWindow>(context, std::move(gameText));
+  CloseOpenWindows();
+  DecisionWindows.Await(std::make_unique<TDecisionWindow>(context, std::move(gameText)));
   const TWindowPlace& place = *context.Place;
   HWND window = context.Api->HostCreateWindow(L"Копирование партии", place.Left, place.Top, place.Width,
-                                              place.Height, context.MainWindow, 0, 1, 0, DecisionWndProc,
+                                              place.Height, context.MainWindow, NonModalWindow.First,
+                                              NonModalWindow.Second, NonModalWindow.Third, DecisionWndProc,
                                               DecisionPaint);
-  if (Open && !Open->Window) Open->Window = window;
+  DecisionWindows.BindAwaited(window);
 }
 
 void CloseDecisionWindows() {
-  if (Open) Open->Close();
-  Forget(Open ? Open->Window : nullptr);
-  Open.reset();
-  Closed.reset();
+  CloseOpenWindows();
+  DecisionWindows.Clear();
 }
 
 void HOSTCALL ShowDecisionSettings() {
   GuardHostCall([] {
-    if (Open) ShowSettingsWindow(Open->Api(), Open->Window, *Open->Context.Policy);
+    for (HWND window : DecisionWindows.Windows()) {
+      const TDecisionDispatch dispatch(window);
+      if (TDecisionWindow* state = dispatch.State())
+        ShowSettingsWindow(state->Api(), window, *state->Context.Policy);
+      return;
+    }
   });
 }
 
@@ -209,7 +216,7 @@ LRESULT RouteMessage(TDecisionWindow* state, HWND window, UINT message, WPARAM w
       return state->Default(message, wParam, lParam);
     case WM_NCDESTROY: {
       const LRESULT result = state->Default(message, wParam, lParam);
-      Forget(window);
+      DecisionWindows.Destroyed(window);
       return result;
     }
     default: return state->Default(message, wParam, lParam);
@@ -219,5 +226,8 @@ LRESULT RouteMessage(TDecisionWindow* state, HWND window, UINT message, WPARAM w
 }  // namespace
 
 LRESULT CALLBACK DecisionWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  return GuardHostCall(LRESULT(0), [&] { return RouteMessage(DecisionWindowOf(window), window, message, wParam, lParam); });
+  return GuardHostCall(LRESULT(0), [&] {
+    const TDecisionDispatch dispatch(window);
+    return RouteMessage(dispatch.State(), window, message, wParam, lParam);
+  });
 }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "host/host_constants.h"
 #include "insertion/choices.h"
 #include "plugcommon/host_frame.h"
 
@@ -19,7 +20,11 @@ class TDecisionLayout {
 
   int32_t StripTop() const { return height_ - frame_.Bottom - ChoiceCount * rowHeight_; }
   int32_t RowsRight() const { return width_ - frame_.Gap; }
+  // The line drawn around the text view: its outermost pixels.
+  TBox TextFrame() const;
   TBox TextView() const;
+  // The band a row fills; its separator line lies just below it.
+  TBox Row(int32_t choice) const;
   TBox OptionsButton() const;
   // The row whose band holds y (only y counts), -1 outside the strip.
   int32_t RowAt(int32_t y) const;
@@ -50,10 +55,8 @@ struct TDragAnchor {
   int16_t Y = 0;
 };
 
-constexpr int32_t MinDecisionSize = 300;
-
-// The window's new box when the mouse at client (x, y) drags frame part
-// `zone` (1 top-left, 2 left, 3 bottom-left, 4 top, 5 bottom, 6 top-right,
-// 7 right, 8 bottom-right) of a window at `box`; the anchor follows a moving
-// right or bottom edge. False (and nothing changed) for any other zone.
+// The window's new box, never below MinWindowSize, when the mouse at client
+// (x, y) drags frame part `zone` of a window at `box`; the anchor follows a
+// moving right or bottom edge. False (and nothing changed) off the frame's
+// resize zones.
 bool DragFrame(uint8_t zone, int16_t x, int16_t y, TBox& box, TDragAnchor& anchor);

@@ -8,14 +8,18 @@
 
 #include "host/counted_ref.h"
 #include "host/host_values.h"
-#include "insertion/decision_layout.h"
-#include "insertion/decision_window_win.h"
+#include "decisionwnd/decision_layout.h"
+#include "decisionwnd/decision_window_win.h"
 #include "insertion/insertion.h"
 #include "plugcommon/host_window_win.h"
+#include "plugcommon/window_registry.h"
 
-class TDecisionWindow final : public TDecisionView {
+class TDecisionWindow final : public TDecisionView, public TWindowState {
  public:
   TDecisionWindow(const TDecisionContext& context, std::string gameText);
+  ~TDecisionWindow() override;
+  TDecisionWindow(const TDecisionWindow&) = delete;
+  TDecisionWindow& operator=(const TDecisionWindow&) = delete;
 
   // The view the walk shows itself in.
   void SelectText(int32_t start, int32_t end) override;
@@ -32,7 +36,6 @@ class TDecisionWindow final : public TDecisionView {
   void RememberPlace();
 
   TDecisionContext Context;
-  HWND Window = nullptr;
   HWND TextView = nullptr;  // null until the contents are built
   WNDPROC TextViewProc = nullptr;
   HFONT TextFont = nullptr;
@@ -45,8 +48,20 @@ class TDecisionWindow final : public TDecisionView {
   TInsertion Walk;
 };
 
-// The state of `window`, null for a window that is not (or no longer) ours.
-TDecisionWindow* DecisionWindowOf(HWND window);
+// One message's handling of a decision window: its state (null for a window
+// that is not ours), kept alive until the handling returns, even when the
+// window is destroyed inside it.
+class TDecisionDispatch {
+ public:
+  explicit TDecisionDispatch(HWND window);
+  TDecisionWindow* State() const { return static_cast<TDecisionWindow*>(dispatch_.State()); }
+
+ private:
+  TWindowRegistry::TDispatch dispatch_;
+};
+
+// A caption's size in the font selected into `dc` (decision_paint_win.cpp).
+SIZE MeasureCaption(HDC dc, int32_t choice);
 
 // Input (decision_input_win.cpp).
 void DecisionKeyDown(TDecisionWindow& state, WPARAM key);
