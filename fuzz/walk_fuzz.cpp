@@ -21,6 +21,7 @@
 #include "hostsim/core/pgn_writer.h"
 #include "hostsim/core/sim_game.h"
 #include "insertion/insertion.h"
+#include "insertion/text_clock.h"
 
 namespace {
 
@@ -70,7 +71,8 @@ class TWalkRun {
   TWalkRun(uint8_t setup, std::string text)
       : policy_(TCommentPolicy(setup % 3)),
         walk_(CoreEntries(), view_, policy_, std::move(text), (setup & 4) ? TProposals::Numbers : TProposals::Brackets),
-        structure_((setup & 4) ? TTextStructure() : TTextStructure(walk_.GameText(), walk_.Entries())) {}
+        structure_((setup & 4) ? TTextStructure() : TTextStructure(walk_.GameText(), walk_.Entries())),
+        clock_((setup & 4) ? TTextClock() : TTextClock(walk_.GameText(), walk_.Entries(), structure_)) {}
 
   void Start() {
     walk_.Start();
@@ -125,11 +127,12 @@ class TWalkRun {
   }
 
   // Entries the walk handled without showing them are comment text: other
-  // text, or a move or result written inside braces.
+  // text, or a move or result written inside braces or outside the game.
   void CheckPassedOver(int32_t from, int32_t to) const {
     for (int32_t i = from + 1; i < to; ++i)
-      if (walk_.Entries()[size_t(i)].Kind != rkComment && !structure_.InBraces(size_t(i)))
-        Broken("a move or result was handled without the player", std::to_string(i));
+      if (walk_.Entries()[size_t(i)].Kind != rkComment && !structure_.InBraces(size_t(i)) &&
+          !clock_.OutsideGame(size_t(i)))
+        Broken("a move or result of the game was handled without the player", std::to_string(i));
   }
 
   // The entry the walk stops at is the one selected in the view.
@@ -167,6 +170,7 @@ class TWalkRun {
   TCommentPolicy policy_;
   TInsertion walk_;
   const TTextStructure structure_;
+  const TTextClock clock_;
 };
 
 }  // namespace
