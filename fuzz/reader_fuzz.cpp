@@ -17,13 +17,14 @@ namespace {
   std::abort();
 }
 
-// Empty, or braced with no other "}" that would end the host's comment early.
+// Empty, or braced with no other brace inside: no "}" that would end the host's comment early,
+// no "{" left over from joined comments.
 void CheckWrapped(const std::string& comment) {
   std::string wrapped = comment;
   WrapComment(wrapped);
   if (wrapped.empty()) return;
   if (wrapped.size() < 3 || wrapped.front() != '{' || wrapped.back() != '}' ||
-      wrapped.find('}') != wrapped.size() - 1) {
+      wrapped.find('}') != wrapped.size() - 1 || wrapped.find('{', 1) != std::string::npos) {
     Broken("WrapComment gave an unbraced text", wrapped);
   }
 }

@@ -60,12 +60,12 @@ INSTANTIATE_TEST_SUITE_P(
         TClockCase{"SideLineHasItsOwnClock", "1. e4 e5 (1... c5 2. Nf3) Nf6 2. Nf3", "1w 1b 1b 2w 2w 2w"},
         TClockCase{"UnnumberedAlternative", "1. e4 (d4 d5) e5", "1w 1w 1b 1b"},
         TClockCase{"SquareBracketsAreSideLines", "1. e4 [1. d4 d5] e5", "1w 1w 1b 1b"},
-        // "ed" is lost: the next number changes the side, so it is no slip.
-        TClockCase{"LostMoveKeepsTheWrittenNumbers", "1. e4 e5 2. Nf3 Nc6 3. d4 ed 4. Nxd4 Nf6 5. Nc3",
+        // "exd9" is lost: the next number changes the side, so it is no slip.
+        TClockCase{"LostMoveKeepsTheWrittenNumbers", "1. e4 e5 2. Nf3 Nc6 3. d4 exd9 4. Nxd4 Nf6 5. Nc3",
                    "1w 1b 2w 2b 3w 4w 4b 5w"},
         // An unread token of notation alone takes its place on the clock; a word does not.
-        TClockCase{"UnreadCaptureCounts", "1. e4 e5 2. Nf3 Nc6 3. d4 ed Nxd4", "1w 1b 2w 2b 3w 4w"},
-        TClockCase{"UnreadNumberedMoveCounts", "1.b4 e5 2.a3 d5 3.Bb2 b5 4.e3+/- e4 5.Bb5",
+        TClockCase{"UnreadCaptureCounts", "1. e4 e5 2. Nf3 Nc6 3. d4 exd9 Nxd4", "1w 1b 2w 2b 3w 4w"},
+        TClockCase{"UnreadNumberedMoveCounts", "1.b4 e5 2.a3 d5 3.Bb2 b5 4.e9 e4 5.Bb5",
                    "1w 1b 2w 2b 3w 3b 4b 5w"},
         TClockCase{"AWordIsNoLostMove", "1. e4 e5 2. Nf3 Nc6 3. d4 good exd4", "1w 1b 2w 2b 3w 3b"},
         TClockCase{"FileLettersInAWordAreNoLostMove", "1. e4 e5 2. Nf3 Nc6 3. d4 each exd4", "1w 1b 2w 2b 3w 3b"},
@@ -123,9 +123,9 @@ INSTANTIATE_TEST_SUITE_P(
         // «ed» unread: 4. Nxd4 is White's, and no place is White's 4th.
         TClockWalkCase{"LostToken", "", "1. e4 e5 2. Nf3 Nc6 3. d4 eksd4 4. Nxd4 Nf6 5. Nc3 Bb4",
                        "1. e4 e5 2. Nf3 Nc6 3. d4 {eksd4} *", "000005555"},
-        // «4.e3+/-» unread: «e4» after it is Black's, and White's e4 would be wrong.
-        TClockWalkCase{"LostNumberedToken", "", "1.b4 e5 2.a3 d5 3.Bb2 b5 4.e3+/- e4 5.Bb5 c6",
-                       "1. b4 e5 2. a3 d5 3. Bb2 b5 {4.e3+/-} *", "000000555"},
+        // «4.e9» unread: «e4» after it is Black's, and White's e4 would be wrong.
+        TClockWalkCase{"LostNumberedToken", "", "1.b4 e5 2.a3 d5 3.Bb2 b5 4.e9 e4 5.Bb5 c6",
+                       "1. b4 e5 2. a3 d5 3. Bb2 b5 {4.e9} *", "000000555"},
         TClockWalkCase{"AuthorsWrongMove", "", Ruy + " 7. Bc4-b3 d6 8. c3 O-O", Ruy + " *",
                        "0000000000005555"},
         TClockWalkCase{"SideLineInProse", "", Italian + " d6 A simple 5... h6 was better. 6. h3 O-O",

@@ -358,13 +358,14 @@ struct TReadingCase {
   std::string Pgn;  // empty: rejected
 };
 
-class CyrillicCTest : public InsertionTest, public testing::WithParamInterface<TReadingCase> {};
+class HostResolvedReadingTest : public InsertionTest, public testing::WithParamInterface<TReadingCase> {};
 
-// «схd4» typed with the Cyrillic layout: c3xd4 or, when the host rejects the
-// pawn, a bishop capture. «Схd4» is the bishop alone.
-// The bishop's reading starts from what the text said, also after a host
-// that wrote its guesses into the move on rejecting the pawn's.
-TEST_P(CyrillicCTest, PawnFirstThenTheBishopReading) {
+// Texts the host's position settles: «схd4» typed with the Cyrillic layout is
+// c3xd4 or, when the host rejects the pawn, a bishop capture, «Схd4» the
+// bishop alone; «exd» is the one pawn capture from the e-file to the d-file.
+// The other reading starts from what the text said, also after a host that
+// wrote its guesses into the move on rejecting the first.
+TEST_P(HostResolvedReadingTest, PlaysTheReadingTheHostAccepts) {
   const TReadingCase& c = GetParam();
   for (bool rude : {false, true}) {
     SCOPED_TRACE(rude ? "a host that writes on rejection" : "a polite host");
@@ -393,7 +394,7 @@ TEST_P(CyrillicCTest, PawnFirstThenTheBishopReading) {
 constexpr char LowerCxd4[] = "\xF1\xF5" "d4", UpperCxd4[] = "\xD1\xF5" "d4";
 
 INSTANTIATE_TEST_SUITE_P(
-    Readings, CyrillicCTest,
+    CyrillicC, HostResolvedReadingTest,
     testing::Values(TReadingCase{"OnlyThePawn", LowerCxd4, "1. c3 d5 2. Nf3 d4 *", "1. c3 d5 2. Nf3 d4 3. cxd4 *"},
                     TReadingCase{"OnlyTheBishop", LowerCxd4, "1. b3 d5 2. Bb2 d4 *", "1. b3 d5 2. Bb2 d4 3. Bxd4 *"},
                     TReadingCase{"BothPreferThePawn", LowerCxd4, "1. d3 d5 2. Be3 e5 3. c3 d4 *",
@@ -403,6 +404,48 @@ INSTANTIATE_TEST_SUITE_P(
                     TReadingCase{"UppercaseIsNoPawn", UpperCxd4, "1. c3 d5 2. Nf3 d4 *", ""},
                     TReadingCase{"UppercaseBishop", UpperCxd4, "1. d3 d5 2. Be3 e5 3. c3 d4 *",
                                  "1. d3 d5 2. Be3 e5 3. c3 d4 4. Bxd4 *"}),
+    CaseName);
+
+// Two e-pawns that can both take on the d-file: no one move.
+const std::string TwoCapturesToD = "1. d4 e5 2. dxe5 d5 3. e4 Qd6 *";
+
+INSTANTIATE_TEST_SUITE_P(
+    ShortPawnCaptures, HostResolvedReadingTest,
+    testing::Values(TReadingCase{"White", "exd", "1. e4 d5 *", "1. e4 d5 2. exd5 *"},
+                    TReadingCase{"Black", "d:e", "1. e4 d5 2. d4 *", "1. e4 d5 2. d4 dxe4 *"},
+                    TReadingCase{"Numbered", "4. ed", "1. d4 e5 2. dxe5 d5 3. e4 Qd7 *",
+                                 "1. d4 e5 2. dxe5 d5 3. e4 Qd7 4. exd5 *"},
+                    TReadingCase{"TwoCaptures", "4. ed", TwoCapturesToD, ""},
+                    TReadingCase{"NoCapture", "d:e", "1. e4 e5 *", ""}),
+    CaseName);
+
+// --- Latin letters for the Russian ones -------------------------------------
+
+class LookAlikeTest : public InsertionTest, public testing::WithParamInterface<TReadingCase> {};
+
+// A Russian text typed with Latin "C", "K" and "Kp", every proposal accepted:
+// the bishop, knight and king it means, or the other reading of the letter
+// where the host's position rejects the first.
+TEST_P(LookAlikeTest, GivesTheAuthorsGame) {
+  const TReadingCase& c = GetParam();
+  LoadTree(c.Tree);
+  ReadText(c.Text);
+  walk_->Start();
+  EXPECT_EQ(walk_->RunToEnd(), std::vector<int32_t>{});
+  EXPECT_EQ(hostsim::SimGamePgn(), c.Pgn + "\n");
+  EXPECT_EQ(view_.Beeps, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, LookAlikeTest,
+    testing::Values(TReadingCase{"BishopKnightKing", "1. e4 e5 2. Cc4 Kf6 3. Kpe2", "*",
+                                 "1. e4 e5 2. Bc4 Nf6 3. Ke2 *"},
+                    TReadingCase{"KingWhereNoKnightGoes", "1. e4 e5 2. \xCA" "f3 \xCA" "c6 3. Ke2", "*",
+                                 "1. e4 e5 2. Nf3 Nc6 3. Ke2 *"},
+                    TReadingCase{"CFileWhereNoBishopGoes", "1. d4 d5 2. \xCA" "f3 \xCA" "f6 3. Cc4", "*",
+                                 "1. d4 d5 2. Nf3 Nf6 3. c4 *"},
+                    TReadingCase{"BishopCapture", "1. e4 e5 2. Cc4 d6 3. C:f7+ Kp:f7", "*",
+                                 "1. e4 e5 2. Bc4 d6 3. Bxf7+ Kxf7 *"}),
     CaseName);
 
 // --- Comments and the walk -------------------------------------------------
@@ -486,7 +529,7 @@ TEST_F(InsertionTest, CommentsOutliveARejectedMove) {
   ReadText("1. e4 {a} Kh5 {b}");
   walk_->Start();
   EXPECT_EQ(walk_->RunToEnd(InsistOnMoves), std::vector<int32_t>{2});
-  EXPECT_EQ(hostsim::SimGamePgn(), "1. e4 {a {b} *\n");
+  EXPECT_EQ(hostsim::SimGamePgn(), "1. e4 {a b} *\n");
 }
 
 // The host's comment calls, counted on their way to the stand-in host.
@@ -504,7 +547,7 @@ intptr_t HOSTCALL LookupCountingComments(int32_t id) {
 // sees the comment joined so far in the host each time, and both build one game.
 TEST_F(InsertionTest, ARunWithoutStopsReachesTheHostOnce) {
   const std::string text = "1. e4 {a} e5 {b} 1-0 {c} 0-1";
-  const std::string pgn = "1. e4 {a} e5 {b 1-0 {c 0-1} *\n";
+  const std::string pgn = "1. e4 {a} e5 {b 1-0 c 0-1} *\n";
   Bind(LookupCountingComments);
   CommentCalls = 0;
   ReadText(text);
@@ -517,7 +560,7 @@ TEST_F(InsertionTest, ARunWithoutStopsReachesTheHostOnce) {
   CommentCalls = 0;
   ReadText(text);
   walk_->Start();
-  const std::vector<std::string> seen = {"", "", "{a}", "", "{b}", "{b 1-0}", "{b 1-0 {c}"};
+  const std::vector<std::string> seen = {"", "", "{a}", "", "{b}", "{b 1-0}", "{b 1-0 c}"};
   for (const std::string& comment : seen) {
     EXPECT_EQ(hostsim::SimGame().Current().Comment(), comment) << "at entry " << walk_->CurrentIndex();
     walk_->Perform(walk_->SelectedChoice());
@@ -541,7 +584,7 @@ TEST_F(InsertionTest, ARunWithoutStopsReachesTheHostOnce) {
   walk_->Start();
   EXPECT_EQ(walk_->RunToEnd(InsistOnMoves), (std::vector<int32_t>{2, 4}));
   EXPECT_EQ(CommentCalls, 1);
-  EXPECT_EQ(hostsim::SimGamePgn(), "1. e4 {a {b {c} e5 *\n");
+  EXPECT_EQ(hostsim::SimGamePgn(), "1. e4 {a b c} e5 *\n");
 }
 
 TEST_F(InsertionTest, ListEndingOnAPolicyHandledCommentCloses) {

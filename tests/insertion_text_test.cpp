@@ -275,6 +275,33 @@ INSTANTIATE_TEST_SUITE_P(Policies, BraceTest,
                                                     6}),
                          CaseName);
 
+// --- Playing sites' downloads ---------------------------------------------------
+
+class SiteDownloadTest : public InsertionTest, public testing::WithParamInterface<TBraceCase> {};
+
+// Clock and evaluation commands after every move: the walk stops at no comment
+// made of them alone, and the host's comments never hold them.
+TEST_P(SiteDownloadTest, CommandsAreNoComments) {
+  const TBraceCase& c = GetParam();
+  policy_ = TCommentPolicy(c.Policy);
+  ReadText("1. e4 {[%clk 0:03:00]} 1... e5 {[%clk 0:02:59]} 2. Nf3 $1 {[%eval 0.2] good} {second} 2... Nc6 "
+           "{[%clk 0:02:58][%eval 0.3]}");
+  int32_t stops = 0;
+  walk_->Start();
+  walk_->RunToEnd([&](const TInsertion& w) {
+    stops += w.CurrentIndex() > 0;
+    return w.SelectedChoice();
+  });
+  EXPECT_EQ(hostsim::SimGamePgn(), std::string(c.Pgn) + "\n");
+  EXPECT_EQ(stops, c.Stops);
+}
+
+INSTANTIATE_TEST_SUITE_P(Policies, SiteDownloadTest,
+                         testing::Values(TBraceCase{"Add", cpAdd, "1. e4 e5 2. Nf3 $1 {good second} Nc6 *", 3},
+                                         TBraceCase{"Skip", cpSkip, "1. e4 e5 2. Nf3 $1 Nc6 *", 3},
+                                         TBraceCase{"Ask", cpAsk, "1. e4 e5 2. Nf3 $1 {good second} Nc6 *", 4}),
+                         CaseName);
+
 // --- The comment buffer --------------------------------------------------------
 
 // The buffer gives the host exactly what cleaning the joined texts gives.
@@ -301,11 +328,13 @@ TEST(CommentBufferTest, JoinsAndCleansAsWrapCommentDoes) {
       {"} a", " ] ) ", "} b }"},
       {"[ ", "(", " ) "},
       {"{\xC0\xE1\xE2} ", "\xC3!"},
+      {"{[", "%clk 0:03:00", "]} {a [", "%eval 1] b}"},
+      {"[", "Event]"},
   };
   for (const auto& texts : cases) ExpectSameAsWrapComment(texts);
 
   std::mt19937 random(12);
-  const std::string alphabet = " \t\n(){}[]a1.!\xC0";
+  const std::string alphabet = " \t\n(){}[]%a1.!\xC0";
   for (int round = 0; round < 500; ++round) {
     std::vector<std::string> texts(size_t(1 + random() % 4));
     for (std::string& text : texts)
@@ -321,6 +350,11 @@ TEST(CommentBufferTest, ClearStartsAfresh) {
   EXPECT_FALSE(buffer.WorthKeeping());
   buffer.Append(") b");
   EXPECT_STREQ(buffer.HostText(), "{) b}");
+  buffer.Append("[%clk 0:03:00");
+  buffer.Clear();
+  buffer.Append("c]");
+  EXPECT_FALSE(buffer.SawCommand());
+  EXPECT_STREQ(buffer.HostText(), "{c}");
 }
 
 }  // namespace

@@ -7,36 +7,64 @@
 
 namespace {
 
-bool IsBlank(char c) { return c == '\0' || c == '\t' || c == '\n' || c == '\r' || c == ' '; }
+bool IsBlank(char c) { return c == '\0' || c == '\t' || c == '\n' || c == '\r' || c == ' ' || c == '\xA0'; }
+
+// A result's text with its dash, any of hyphen, en dash and em dash, made a hyphen.
+std::string WithHyphen(std::string text) {
+  for (char& c : text) {
+    if (c == '\x96' || c == '\x97') c = '-';
+  }
+  return text;
+}
 
 bool IsPromotionPiece(uint8_t code) { return (code >= 2 && code <= 5) || (code >= 8 && code <= 11); }
 
 bool InColourOfSide(uint8_t code, uint8_t side) { return (code >= 7) == (side == sdBlack); }
 
-// The bishop reading an entry carries is what the same text reads as with a Latin "B" in place
-// of its lowercase Cyrillic "с" (the first "с" or "С" of the text: a move number holds none).
-std::string CheckAltBishopReading(const std::string& GameText, const thod& m) {
-  std::string latin = EntryText(GameText, m);
-  const size_t letter = latin.find_first_of("\xD1\xF1");
-  if (letter == std::string::npos || latin[letter] != '\xF1') return "bishop alternative without a lowercase Cyrillic c";
-  latin[letter] = 'B';
-  const thody reread = ReadGameText(latin + '\0');
-  if (reread.size() != 1 || reread[0].Kind != rkMove) return "bishop alternative does not read as a move";
+// The alternative an entry carries is what the same text reads as with the letter that may
+// mean either written as the other: "B" for a lowercase Cyrillic "с" (the bishop), "c" for a
+// Latin "C" (the c-pawn), "k" for a Latin "K" (the king); the first such letter of the text,
+// as a move number holds none.
+std::string CheckAlternativeReading(const std::string& GameText, const thod& m) {
+  std::string text = EntryText(GameText, m);
+  size_t letter = std::string::npos;
+  char replacement = 0;
+  if (m.AltPiece == PieceOfSide(pcWhiteBishop, m.Side) && IsPawn(m.Piece)) {
+    letter = text.find_first_of("\xD1\xF1");
+    if (letter != std::string::npos && text[letter] != '\xF1') return "bishop alternative without a lowercase Cyrillic c";
+    replacement = 'B';
+  } else if (m.AltPiece == PieceOfSide(pcWhitePawn, m.Side) && m.Piece == PieceOfSide(pcWhiteBishop, m.Side)) {
+    letter = text.find('C');
+    replacement = 'c';
+  } else if (m.AltPiece == PieceOfSide(pcWhiteKing, m.Side) && m.Piece == PieceOfSide(pcWhiteKnight, m.Side)) {
+    letter = text.find('K');
+    replacement = 'k';
+  } else {
+    return "alternative is no bishop for a pawn, pawn for a bishop or king for a knight";
+  }
+  if (letter == std::string::npos) return "alternative without the letter it reads otherwise";
+  text[letter] = replacement;
+  const thody reread = ReadGameText(text + '\0');
+  if (reread.size() != 1 || reread[0].Kind != rkMove) return "alternative does not read as a move";
   thod expected = m;
   expected.Piece = m.AltPiece;
-  expected.FromFile = 0;
-  const thod& bishop = reread[0];
-  const bool same = bishop.Piece == expected.Piece && bishop.FromFile == expected.FromFile &&
-                    bishop.FromRank == expected.FromRank && bishop.ToFile == expected.ToFile &&
-                    bishop.ToRank == expected.ToRank && bishop.Capture == expected.Capture &&
-                    bishop.Check == expected.Check && bishop.Mate == expected.Mate &&
-                    bishop.Promotion == expected.Promotion && bishop.Nag == expected.Nag &&
-                    bishop.Side == expected.Side && bishop.MoveNo == expected.MoveNo;
-  return same ? "" : "bishop alternative differs from the bishop reading";
+  expected.FromFile = m.AltFromFile;
+  const thod& other = reread[0];
+  const bool same = other.Piece == expected.Piece && other.FromFile == expected.FromFile &&
+                    other.FromRank == expected.FromRank && other.ToFile == expected.ToFile &&
+                    other.ToRank == expected.ToRank && other.Capture == expected.Capture &&
+                    other.Check == expected.Check && other.Mate == expected.Mate &&
+                    other.Promotion == expected.Promotion && other.Nag == expected.Nag &&
+                    other.Side == expected.Side && other.MoveNo == expected.MoveNo;
+  return same ? "" : "alternative differs from the other reading";
 }
 
 std::string CheckMoveFields(const std::string& GameText, const thod& m) {
-  if (m.ToFile < 1 || m.ToFile > 8 || m.ToRank < 1 || m.ToRank > 8) return "destination out of range";
+  const bool shortPawnCapture = m.ToRank == 0 && IsPawn(m.Piece) && m.FromFile && !m.FromRank &&
+                                std::abs(m.FromFile - m.ToFile) == 1 && !m.Promotion;
+  if (m.ToFile < 1 || m.ToFile > 8 || (!shortPawnCapture && (m.ToRank < 1 || m.ToRank > 8))) {
+    return "destination out of range";
+  }
   if (m.FromFile > 8 || m.FromRank > 8) return "from-square out of range";
   if (m.Piece < 1 || m.Piece > 12) return "piece out of range";
   if (m.Side > sdBlack) return "side out of range";
@@ -52,10 +80,10 @@ std::string CheckMoveFields(const std::string& GameText, const thod& m) {
   if (m.EqualMark && (m.Check || m.Mate)) return "equal mark with check or mate";
   if (m.Capture > 1 || m.Check > 1 || m.Mate > 1 || m.EqualMark > 1) return "flag beyond 1";
   if (m.AltPiece != 0) {
-    if (m.AltPiece != PieceOfSide(pcWhiteBishop, m.Side)) return "alternative is no bishop of the side";
-    if (!IsPawn(m.Piece) || m.FromFile != 3 || std::abs(m.ToFile - 3) > 1) return "bishop alternative to no c-pawn move";
-    return CheckAltBishopReading(GameText, m);
+    if (IsPawn(m.Piece) && (m.FromFile != 3 || std::abs(m.ToFile - 3) > 1)) return "bishop alternative to no c-pawn move";
+    return CheckAlternativeReading(GameText, m);
   }
+  if (m.AltFromFile != 0) return "alternative from-file without an alternative";
   return "";
 }
 
@@ -66,7 +94,8 @@ std::string CheckText(const std::string& GameText, const thod& m) {
   if (size_t(m.EndPos) <= GameText.size() && IsBlank(GameText[size_t(m.EndPos) - 1])) {
     return "blanks left after the range";
   }
-  if (m.Kind == rkResult && text != "1-0" && text != "0-1" && text != "1/2-1/2") {
+  const std::string result = WithHyphen(text);
+  if (m.Kind == rkResult && result != "1-0" && result != "0-1" && result != "1/2-1/2") {
     return "result text is no result";
   }
   return "";

@@ -44,7 +44,13 @@ const LayoutCase kLayouts[] = {
     {"12.. e4", {"1-6 comment", "6-9 move P-e4"}},
     {"12.... e4", {"1-8 comment", "8-11 move P-e4"}},
     {"12.", {"1-5 comment"}},
-    {"Ng1 - f3", {"1-5 move N-g1", "5-7 comment", "7-10 move P-f3"}},
+    // Russian texts may set blanks around the long form's separator.
+    {"Ng1 - f3", {"1-10 move Ng1-f3"}},
+    {"1. e2 - e4 e7 — e5 2. Кg1 - f3 Кb8 x c6", {"1-12 move Pe2-e4 no=1 white", "12-20 move Pe7-e5",
+                                             "20-32 move Ng1-f3 no=2 white", "32-41 move Nb8-c6 x"}},
+    {"e2 -e4 e5 -", {"1-4 move P-e2", "4-8 comment", "8-11 move P-e5", "11-13 comment"}},
+    {"e4 - the best", {"1-4 move P-e4", "4-15 comment"}},
+    {"3. ... e5 : d4 Кf3 :e5", {"1-16 move pe5-d4 x no=3 black", "16-20 move N-f3", "20-21 comment", "21-24 move P-e5"}},
     {"Ng1-f3", {"1-8 move Ng1-f3"}},
     {"e2 e4", {"1-4 move P-e2", "4-7 move P-e4"}},
     {"Ng1 f3", {"1-5 move N-g1", "5-8 move P-f3"}},
@@ -62,6 +68,62 @@ const LayoutCase kLayouts[] = {
     {"e4\r\n\r\ne5\t\n", {"1-7 move P-e4", "7-12 move P-e5"}},
     {"e4,e5", {"1-3 move P-e4", "3-4 comment", "4-7 move P-e5"}},
     {"(e4) e5", {"1-2 comment", "2-4 move P-e4", "4-6 comment", "6-9 move P-e5"}},
+    // Old Russian books: the em dash joins squares and castling's parts.
+    {"1. d2—d4 d7—d5 2. Кg1—f3", {"1-10 move Pd2-d4 no=1 white", "10-16 move Pd7-d5",
+                                  "16-26 move Ng1-f3 no=2 white"}},
+    {"7. 0—0 0—0—0", {"1-8 move Ke1-g1 no=7 white", "8-14 move Ke1-c1"}},
+    // A blank after the colon of a capture.
+    {"Кр: g8 С: f7", {"1-8 move K-g8 x", "8-14 move B-f7 x"}},
+    // Black's number with blanks between the dots, or with the number's blank before them.
+    {"6. .. С:d3", {"1-12 move b-d3 x no=6 black"}},
+    {"6. ... Сd3", {"1-12 move b-d3 no=6 black"}},
+    {"6 ... Сd3", {"1-11 move b-d3 no=6 black"}},
+    {"6. …Сd3", {"1-9 move b-d3 no=6 black"}},
+    {"6. . Сd3", {"1-6 comment", "6-10 move B-d3"}},
+    // Results with dashes; web characters as the clipboard decodes them.
+    {"1/2–1/2", {"1-9 result"}},
+    {"½-½", {"1-9 result"}},
+    {"1—0", {"1-5 result"}},
+    {"5.\u00A0O‑O", {"1-8 move Ke1-g1 no=5 white"}},
+    {"1.\u00A0e4\u00A0e5", {"1-7 move P-e4 no=1 white", "7-10 move P-e5"}},
+    {"4. Ф:f7×", {"1-10 move Q-f7 x # no=4 white"}},
+    {"e2‒e4 e7−e5", {"1-7 move Pe2-e4", "7-13 move Pe7-e5"}},
+    // PGN's numeric marks: the first six mark the move, the rest go with it.
+    {"1.e4 $1 e5 $2 2.Nf3 $14", {"1-9 move P-e4 nag=1 no=1 white", "9-15 move P-e5 nag=2",
+                                 "15-25 move N-f3 no=2 white"}},
+    {"e4! $2 $3 e5 $146", {"1-11 move P-e4 nag=1", "11-19 move P-e5"}},
+    {"e4 $ e5 $2x {$1}", {"1-4 move P-e4", "4-6 comment", "6-9 move P-e5", "9-18 comment"}},
+    // Short pawn captures: no rank, the host to find it; bare ones only among moves.
+    {"5. d4 ed 6. К:d4 ab 7. fe", {"1-7 move P-d4 no=5 white", "7-10 move Pe-d", "10-18 move N-d4 x no=6 white",
+                                  "18-21 move Pa-b", "21-27 move Pf-e no=7 white"}},
+    {"exd e:d+ fg", {"1-5 move Pe-d x", "5-10 move Pe-d x +", "10-13 move Pf-g"}},
+    {"1. e4 d5 2. еd", {"1-7 move P-e4 no=1 white", "7-10 move P-d5", "10-16 move Pe-d no=2 white"}},
+    {"сd", {"1-4 comment"}},
+    {"e4 cd", {"1-4 move P-e4", "4-7 move Pc-d"}},
+    // Prose around them stays prose: a word, capitals, files apart, a word inside.
+    {"Morphy played de la Bourdonnais' line", {"1-39 comment"}},
+    {"e4 AB e5 Ed e6 ac fed", {"1-4 move P-e4", "4-7 comment", "7-10 move P-e5", "10-13 comment",
+                                "13-16 move P-e6", "16-23 comment"}},
+    {"e4 ed5", {"1-4 move P-e4", "4-8 move Pe-d5"}},
+    {"e4 ed=Q", {"1-4 move P-e4", "4-9 comment"}},
+    // Latin letters typed for the Russian ones in a Russian text: "C" the bishop (or the
+    // c-file), "K" the knight (or the king), "Kp" the king.
+    {"1. e4 e5 2. Cc4 Kf6 3. Kpe2", {"1-7 move P-e4 no=1 white", "7-10 move P-e5",
+                                    "10-17 move B-c4 no=2 white alt=Pc", "17-21 move N-f6 alt=K",
+                                    "21-29 move K-e2 no=3 white"}},
+    {"1. e4 e5 2. Кf3 Kc6 3. C:f7+ KPf7 4. Kgf3", {"1-7 move P-e4 no=1 white", "7-10 move P-e5",
+                                                "10-17 move N-f3 no=2 white", "17-21 move N-c6 alt=K",
+                                                "21-30 move B-f7 x + no=3 white alt=Pc", "30-35 move K-f7",
+                                                "35-43 move Ng-f3 no=4 white alt=Kg"}},
+    {"Кpe2 Кpe7", {"1-6 move K-e2", "6-11 move K-e7"}},
+    // English texts keep the Latin letters: "K" the king, "C" the c-file; "KP" in prose is
+    // no sign of Russian notation.
+    {"1. e4 e5 2. Cc4 Kf1", {"1-7 move P-e4 no=1 white", "7-10 move P-e5", "10-17 move Pc-c4 no=2 white",
+                             "17-21 move K-f1"}},
+    {"In KP endings the Kp is: Kf3", {"1-26 comment", "26-30 move K-f3"}},
+    {"Кроме того, Kf3", {"1-13 comment", "13-17 move K-f3"}},
+    // A colon in prose stays prose when no square follows it.
+    {"Note: e4", {"1-7 comment", "7-10 move P-e4"}},
 };
 
 void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.text; }
@@ -152,6 +214,19 @@ const MoveCase kMoves[] = {
     {"e2–e4", "Pe2-e4"},
     {"Ng1–f3", "Ng1-f3"},
     {"d7–e8=Q+", "Pd7-e8=Q + white"},
+    // An evaluation right after the move goes with it; its "+" is no check.
+    {"e3+/–", "P-e3"},
+    {"Bh8+–", "B-h8"},
+    {"e4+=", "P-e4"},
+    {"Qd4=+", "Q-d4"},
+    {"g6??+-", "P-g6 nag=4"},
+    {"Nf3+/=", "N-f3"},
+    {"e4±", "P-e4"},
+    {"e4∓", "P-e4"},
+    {"Ng5!?∞", "N-g5 nag=5"},
+    {"Qxf7+-+", "Q-f7 x +"},
+    // A footnote's asterisks end a move.
+    {"Сf1-c4**", "Bf1-c4"},
 };
 
 void PrintTo(const MoveCase& c, std::ostream* os) { *os << c.text; }
@@ -171,8 +246,8 @@ INSTANTIATE_TEST_SUITE_P(Notations, ReadMoveFields, ::testing::ValuesIn(kMoves))
 
 // Texts that are no move at all: one comment entry covering everything.
 const char* const kNotMoves[] = {
-    "e7e5Q", "Rd1+#", "Rd1#=", "ed", "e44", "e9", "i4", "Nf3x", "Nf3-", "e4e", "e40",
-    "B4", "Of3", "e4!!!", "Nf3?!?", "O-O+#", "0-0+#", "e4+=", "Nf3=", "e5=Q", "e8(Q", "e8(Q]",
+    "e7e5Q", "Rd1+#", "Rd1#=", "ed", "ed4e", "e44", "e9", "i4", "Nf3x", "Nf3-", "e4e", "e40",
+    "B4", "Of3", "e4!!!", "Nf3?!?", "O-O+#", "0-0+#", "e4+/", "e4+-x", "Nf3=", "e5=Q", "e8(Q", "e8(Q]",
     "e8=K", "e8=+", "K", "x", "0", "1", "12.Xyz", "1/2-1/", "a8b",
 };
 
@@ -360,18 +435,26 @@ const WrapCase kWraps[] = {
     {"{ }", ""},
     {"!!", ""},
     {"a}b", "{ab}"},
-    {"[%clk 0:01:02]", "{%clk 0:01:02}"},
+    // Playing sites' commands go, alone or among words; braces inside go too.
+    {"[%clk 0:01:02]", ""},
+    {"{[%clk 0:03:00]} ", ""},
+    {"{[%eval 0.2] good} {second}", "{good second}"},
+    {"{a} {b}", "{a b}"},
+    {"{good [%csl Gd4][%cal Ge2e4] move}", "{good  move}"},
+    {"[Event \"x\"] [%emt 0:00:05]", "{Event \"x\"}"},
+    {"a [", "{a}"},
     {"Хороший ход", "{Хороший ход}"},
     {"", ""},
     {"  {good}  \t\r\n", "{good}"},
-    {"{a{b}", "{a{b}"},
+    {"{a{b}", "{ab}"},
     {"))", ""},
     {"(...)", ""},
     {"{1-0}", "{1-0}"},
     {"— № «»", ""},
     {"ё", "{ё}"},
     {"Ўў Іі", "{Ўў Іі}"},
-    {"} x }", "{ x}"},
+    {"} x }", "{x}"},
+    {"{ [%clk 0:02:39] } 1-0", "{1-0}"},
 };
 
 void PrintTo(const WrapCase& c, std::ostream* os) { *os << c.text; }
@@ -390,6 +473,9 @@ TEST(WrapComment, TreatsNulAsBlank) {
   std::string text = std::string("{good} ") + '\0';
   WrapComment(text);
   EXPECT_EQ(text, "{good}");
+  text = std::string("a\0\0b\0", 5);
+  WrapComment(text);
+  EXPECT_EQ(text, "{a  b}");
 }
 
 // Russian texts typed without switching the layout for the squares: Cyrillic а, е, с, х, о

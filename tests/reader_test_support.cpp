@@ -43,7 +43,7 @@ std::string DescribeMove(const thod& m) {
   if (m.MoveNo) s += " no=" + std::to_string(m.MoveNo);
   if (m.Side == sdWhite) s += " white";
   if (m.Side == sdBlack) s += " black";
-  if (m.AltPiece) s += std::string(" alt=") + PieceLetter(m.AltPiece);
+  if (m.AltPiece) s += std::string(" alt=") + PieceLetter(m.AltPiece) + Square(m.AltFromFile, 0);
   return s;
 }
 

@@ -32,6 +32,23 @@ const DecodeCase kDecodes[] = {
     // The override wins over the guess, both ways.
     {"\xD0\x9A", TTextEncoding::Cp1251, "\xD0\x9A"},
     {"\xCA\xF0 \xD0\x9A", TTextEncoding::Utf8, "?? \xCA"},
+    // Web hyphens and the minus: U+2011 (castling as web pages write it), U+2012, U+2212,
+    // U+2010, U+2015.
+    {"5. O\xE2\x80\x91O e2\xE2\x80\x92" "e4 e7\xE2\x88\x92" "e5 \xE2\x80\x90\xE2\x80\x95",
+     TTextEncoding::Guess, "5. O-O e2-e4 e7-e5 --"},
+    // One half, in a draw with a hyphen and with an en dash.
+    {"\xC2\xBD-\xC2\xBD \xC2\xBD\xE2\x80\x93\xC2\xBD", TTextEncoding::Guess, "1/2-1/2 1/2\x96" "1/2"},
+    // Typographic spaces are blanks; zero-width characters and a byte-order mark inside vanish.
+    {"1.\xE2\x80\x89" "e4\xE2\x80\xAF" "e5\xE2\x80\x8B \xE2\x80\x8D" "2.N\xEF\xBB\xBF" "f3", TTextEncoding::Guess,
+     "1. e4 e5 2.Nf3"},
+    // The multiplication sign: a capture before a square (Latin or Cyrillic file), mate after
+    // a move or a castling, "x" elsewhere.
+    {"\xD0\xA4\xC3\x97" "f7\xC3\x97 e4\xC3\x97\xD1\x81" "5 O-O\xC3\x97 2\xC3\x97" "9 \xD1\x81" "4\xC3\x97",
+     TTextEncoding::Guess, "\xD4x" "f7# e4x\xF1" "5 O-O# 2x9 \xF1" "4#"},
+    {"\xC3\x97", TTextEncoding::Guess, "x"},
+    // Evaluation signs and the arrow in their ASCII forms.
+    {"\xE2\xA9\xB2 \xE2\xA9\xB1 \xE2\x88\x93 \xE2\x88\x9E \xE2\x86\x92 \xC2\xB1", TTextEncoding::Guess,
+     "+/= =/+ -/+ ~ -> \xB1"},
     // Malformed sequences under a forced UTF-8: overlong, surrogate, truncated.
     {"\xC0\xAF" "a\xED\xA0\x80" "b\xE2\x99", TTextEncoding::Utf8, "??a???b??"},
 };
@@ -109,6 +126,9 @@ TEST(DecodeGameText, ForcedUtf16AndItsFaults) {
   EXPECT_EQ(DecodeGameText(Utf16(u"a\U0001F600b", false, true), TTextEncoding::Guess), "a?b");
   EXPECT_EQ(DecodeGameText(Utf16(u"a\xDC00" u"b\xD800", false, false), TTextEncoding::Utf16Le), "a?b?");
   EXPECT_EQ(DecodeGameText(Utf16(u"e4", false, false) + "x", TTextEncoding::Utf16Le), "e4?");
+  // The web characters are the same in UTF-16, the multiplication sign seeing what follows.
+  EXPECT_EQ(DecodeGameText(Utf16(u"4. \u0424:f7\u00D7 \u00BD\u2011\u00BD", false, true), TTextEncoding::Guess),
+            "4. \xD4:f7# 1/2-1/2");
 }
 
 TEST(GuessUtf16, LeavesOtherTextsToTheByteGuess) {

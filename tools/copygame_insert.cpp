@@ -13,6 +13,7 @@
 #include "hostsim/core/pgn_writer.h"
 #include "hostsim/core/sim_game.h"
 #include "insertion/insertion.h"
+#include "reader/scanner.h"
 #include "pgn_tag_header.h"
 #include "reader/read_game_text.h"
 #include "tool_options.h"
@@ -172,7 +173,7 @@ TInsertion::TChooser NotingResults(TInsertion::TChooser choose, TextResult& resu
   return [choose = std::move(choose), &result](const TInsertion& walk) {
     const int32_t choice = choose(walk);
     const thod& shown = walk.Entries()[size_t(walk.CurrentIndex())];
-    if (shown.Kind == rkResult && choice != chSkip) result = TextResult{EntryText(walk.GameText(), shown), MainLineLength()};
+    if (shown.Kind == rkResult && choice != chSkip) result = TextResult{StandardResult(EntryText(walk.GameText(), shown)), MainLineLength()};
     return choice;
   };
 }

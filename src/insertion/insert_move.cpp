@@ -3,9 +3,31 @@
 #include "insertion/insertion.h"
 #include "insertion/recolour.h"
 
+// A pawn capture written without its rank ("ed"): of the captures from that
+// file to that file, the one legal move; with none or two there is no move.
+bool TInsertion::ResolveOnOneRank(thod& entry, uint8_t piece, uint8_t& promotion) const {
+  int found = 0;
+  thod move = entry;
+  uint8_t movePromotion = promotion;
+  for (uint8_t rank = FirstRank; rank <= LastRank; ++rank) {
+    thod trial = entry;
+    uint8_t trialPromotion = promotion;
+    if (!host_.Resolve(piece, trialPromotion, trial.FromFile, trial.FromRank, trial.ToFile, rank)) continue;
+    ++found;
+    move = trial;
+    move.ToRank = rank;
+    movePromotion = trialPromotion;
+  }
+  if (found != 1) return false;
+  entry = move;
+  promotion = movePromotion;
+  return true;
+}
+
 // The host fills in the origin; it is put back when the host says no, so a
 // second reading starts from what the text said.
 bool TInsertion::ResolveAsWritten(thod& entry, uint8_t piece, uint8_t& promotion) const {
+  if (entry.ToRank == 0) return ResolveOnOneRank(entry, piece, promotion);
   const uint8_t fromFile = entry.FromFile, fromRank = entry.FromRank, promotionAsRead = promotion;
   if (host_.Resolve(piece, promotion, entry.FromFile, entry.FromRank, entry.ToFile, entry.ToRank)) return true;
   entry.FromFile = fromFile;
@@ -14,14 +36,15 @@ bool TInsertion::ResolveAsWritten(thod& entry, uint8_t piece, uint8_t& promotion
   return false;
 }
 
-// A lowercase Cyrillic "с" is the c-file and the bishop alike: the pawn went
-// first, and the bishop, its letter no longer a file, is tried after it.
+// A letter the text may mean two ways ("с" the c-file or the bishop, "K" the
+// knight or the king): the reading the host rejected went first, the other
+// is tried after it.
 bool TInsertion::ResolveAlternative(thod& entry, uint8_t side, uint8_t& promotion) const {
   if (!entry.AltPiece) return false;
   const uint8_t fromFile = entry.FromFile;
   uint8_t piece = entry.AltPiece;
   RecolourToSide(piece, entry, side);
-  entry.FromFile = 0;
+  entry.FromFile = entry.AltFromFile;
   if (ResolveAsWritten(entry, piece, promotion)) return true;
   entry.FromFile = fromFile;
   return false;

@@ -56,6 +56,21 @@ bool TInsertion::IsStructureOnly(int32_t index) const {
   return blank;
 }
 
+void TInsertion::AppendCommentText(const thod& entry, TCommentBuffer& buffer) const {
+  if (entry.StartPos < 1 || entry.EndPos <= entry.StartPos || size_t(entry.EndPos - 1) > gameText_.size()) return;
+  const std::string_view text(gameText_);
+  structure_.ForEachCommentPiece(size_t(entry.StartPos - 1), size_t(entry.EndPos - 1),
+                                 [&](size_t from, size_t to) { buffer.Append(text.substr(from, to - from)); });
+}
+
+// A playing site's comment of nothing but commands ("{[%clk 0:03:00]}") has
+// nothing to add or to ask about.
+bool TInsertion::IsCommandsOnly(int32_t index) const {
+  TCommentBuffer cleaned;
+  AppendCommentText(entries_[size_t(index)], cleaned);
+  return cleaned.SawCommand() && !cleaned.WorthKeeping();
+}
+
 // Comment entries the policy settles are handled on the way without being
 // shown, and so are the text's lone brackets: accepting them, as Enter would,
 // adds nothing a player could want to see.
@@ -68,7 +83,7 @@ void TInsertion::Advance() {
       return;
     }
     const TCommentPolicy policy = policy_;
-    const bool settled = policy == cpAdd || policy == cpSkip || IsStructureOnly(current_);
+    const bool settled = policy == cpAdd || policy == cpSkip || IsStructureOnly(current_) || IsCommandsOnly(current_);
     if (!IsCommentText(current_) || !settled) break;
     if (policy != cpSkip) AddComment();
   }

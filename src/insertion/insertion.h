@@ -77,6 +77,8 @@ class TInsertion {
   bool IsCommentText(int32_t index) const;
   // In bracket mode, a comment entry of nothing but the text's parentheses and blanks.
   bool IsStructureOnly(int32_t index) const;
+  bool IsCommandsOnly(int32_t index) const;
+  void AppendCommentText(const thod& entry, TCommentBuffer& buffer) const;
   // The text's brackets for the current move and where the move they go on
   // from went; false where they give no hint (no bracket mode, inside
   // braces, or that move is not in the host).
@@ -95,6 +97,7 @@ class TInsertion {
   void EnableOnly(uint8_t c0, uint8_t c1, uint8_t c2, uint8_t c3);
 
   bool ResolveAsWritten(thod& entry, uint8_t piece, uint8_t& promotion) const;
+  bool ResolveOnOneRank(thod& entry, uint8_t piece, uint8_t& promotion) const;
   bool ResolveAlternative(thod& entry, uint8_t side, uint8_t& promotion) const;
   bool ResolveEntry(thod& entry, uint8_t side, uint8_t& promotion) const;
   bool HostAccepts(int64_t hostPly) const;

@@ -84,12 +84,7 @@ bool TInsertion::PlaceMove(int32_t choice) {
 // nothing worth keeping (a lone bracket) leaves the move's comment alone
 // rather than erasing one the game already had.
 void TInsertion::AddComment() {
-  const thod& entry = CurrentEntry();
-  if (entry.StartPos >= 1 && entry.EndPos > entry.StartPos && size_t(entry.EndPos - 1) <= gameText_.size()) {
-    const std::string_view text(gameText_);
-    structure_.ForEachCommentPiece(size_t(entry.StartPos - 1), size_t(entry.EndPos - 1),
-                                   [&](size_t from, size_t to) { comments_.Append(text.substr(from, to - from)); });
-  }
+  AppendCommentText(CurrentEntry(), comments_);
   commentUnsent_ = commentUnsent_ || comments_.WorthKeeping();
 }
 

@@ -39,7 +39,7 @@ bool IsNotation(uint8_t c) {
 
 }  // namespace
 
-// «ed» or «4.e3+/–» alone between two moves: a move written in a form the
+// «exd9» or «4.e9» alone between two moves: a move written in a form the
 // reader could not read. A lone word of file letters is one only when it is
 // two of them, a pawn's capture.
 bool TTextClock::ReadLostMove(const std::string& text, const thod& entry, TLostMove& lost) {

@@ -10,7 +10,7 @@
 namespace reader_chars {
 
 enum : uint16_t {
-  ccBlank = 1 << 0,         // NUL TAB LF CR space
+  ccBlank = 1 << 0,         // NUL TAB LF CR space, no-break space
   ccStop = 1 << 1,          // ends a run of other text
   ccDigit = 1 << 2,
   ccMoveEnd = 1 << 3,       // may follow a complete move
@@ -19,10 +19,15 @@ enum : uint16_t {
   ccCaptureMark = 1 << 6,   // short-form capture mark
   ccCastlingZero = 1 << 7,
   ccCastlingHyphen = 1 << 8,
+  ccRussianSign = 1 << 9,
+  ccEvaluationStart = 1 << 10, // may begin an evaluation sign after a move
+  ccEvaluationSecond = 1 << 11, // may follow the first character of a two-character one
 };
 
 constexpr unsigned char Ellipsis = 0x85;
 constexpr unsigned char EnDash = 0x96;
+constexpr unsigned char EmDash = 0x97;       // old Russian books join squares with it
+constexpr unsigned char NoBreakSpace = 0xA0; // web pages put it after move numbers
 
 // Cyrillic letters used by the reader (Windows-1251).
 constexpr unsigned char CyrA = 0xC0, CyrE = 0xC5, CyrK = 0xCA, CyrL = 0xCB, CyrO = 0xCE,
@@ -51,9 +56,12 @@ constexpr Tables MakeTables() {
   Tables t{};
   t.flags[0] |= ccBlank | ccMoveEnd;
   Mark(t, "\t\n\r ", ccBlank | ccMoveEnd);
+  MarkBytes(t, {NoBreakSpace}, ccBlank | ccMoveEnd | ccStop);
   Mark(t, "\t\n\r !\"'(,./:;<?[{", ccStop);
   // A bracket or ";" right after a move opens a side line or comment, as after a blank.
   Mark(t, "(),.;[]{}", ccMoveEnd);
+  // So may a footnote's asterisks.
+  Mark(t, "*", ccMoveEnd);
   Mark(t, "0123456789", ccDigit | ccLetterOrDigit);
   for (int c = 'A'; c <= 'Z'; ++c) t.flags[c] |= ccLetterOrDigit;
   for (int c = 'a'; c <= 'z'; ++c) t.flags[c] |= ccLetterOrDigit;
@@ -70,10 +78,15 @@ constexpr Tables MakeTables() {
 
   Mark(t, ":Xx", ccCaptureMark);
   MarkBytes(t, {CyrKha, Lower(CyrKha)}, ccCaptureMark);
+  MarkBytes(t, {CyrK, CyrL, CyrS, CyrF, Lower(CyrK), Lower(CyrL), Lower(CyrF), 'K'}, ccRussianSign);
+  Mark(t, "+-=~", ccEvaluationStart);
+  MarkBytes(t, {EnDash, EmDash, 0xB1}, ccEvaluationStart);
+  Mark(t, "/+=-", ccEvaluationSecond);
+  MarkBytes(t, {EnDash, EmDash}, ccEvaluationSecond);
   Mark(t, "0Oo", ccCastlingZero);
   MarkBytes(t, {CyrO, Lower(CyrO)}, ccCastlingZero);
   Mark(t, "-", ccCastlingHyphen);
-  MarkBytes(t, {EnDash}, ccCastlingHyphen);
+  MarkBytes(t, {EnDash, EmDash}, ccCastlingHyphen);
 
   for (int f = 0; f < 8; ++f) {
     t.longFile['A' + f] = uint8_t(f + 1);
@@ -108,10 +121,19 @@ constexpr uint8_t LongFileOf(unsigned char c) { return kTables.longFile[c]; }
 // Uppercase B is never a file in the short form: it always means the bishop there.
 constexpr uint8_t ShortFileOf(unsigned char c) { return c == 'B' ? 0 : kTables.longFile[c]; }
 constexpr bool IsContinuation(unsigned char c) { return IsCaptureMark(c) || ShortFileOf(c) != 0; }
-constexpr bool IsLongFormCapture(unsigned char c) { return IsCaptureMark(c) && c != ':'; }
-// Word processors put the en dash in place of the hyphen.
-constexpr bool IsSeparator(unsigned char c) { return c == '-' || c == EnDash || IsLongFormCapture(c); }
+// Word processors put the en dash in place of the hyphen, old books the em dash.
+constexpr bool IsSeparator(unsigned char c) { return IsCastlingHyphen(c) || IsCaptureMark(c); }
+constexpr bool IsUpperLatin(unsigned char c) { return c >= 'A' && c <= 'Z'; }
 constexpr uint8_t PromotionOf(unsigned char c) { return kTables.promotion[c]; }
 constexpr bool IsCyrillicS(unsigned char c) { return c == CyrS || c == Lower(CyrS); }
+// The second letter of the Russian king "Кр", in either alphabet.
+constexpr bool IsKingSecondLetter(unsigned char c) { return c == CyrR || c == Lower(CyrR) || c == 'p' || c == 'P'; }
+// Latin letters that look like Russian piece letters.
+constexpr bool IsRussianLookAlike(unsigned char c) { return c == 'C' || c == 'K'; }
+// What may show that a text writes Russian notation: a Cyrillic piece letter other than the
+// c-file's look-alike "с", or the "K" of a Latin "Kp".
+constexpr bool IsRussianSign(unsigned char c) { return Has(c, ccRussianSign); }
+constexpr bool IsEvaluationStart(unsigned char c) { return Has(c, ccEvaluationStart); }
+constexpr bool IsEvaluationSecond(unsigned char c) { return Has(c, ccEvaluationSecond); }
 
 }  // namespace reader_chars

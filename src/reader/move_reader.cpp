@@ -1,6 +1,7 @@
 #include "reader/move_reader.h"
 
 #include <cstdlib>
+#include <cstring>
 
 #include "reader/char_classes.h"
 #include "reader/game_text.h"
@@ -33,7 +34,7 @@ struct Cursor {
 
 void ClearMoveFields(thod& m) {
   m.FromFile = m.FromRank = m.ToFile = m.ToRank = 0;
-  m.Capture = m.Promotion = m.Check = m.Mate = m.EqualMark = 0;
+  m.Capture = m.Promotion = m.Check = m.Mate = m.EqualMark = m.Nag = 0;
 }
 
 bool IsPawnToLastRank(const thod& m) { return IsPawn(m.Piece) && (m.ToRank == 1 || m.ToRank == 8); }
@@ -55,7 +56,7 @@ bool TakePromotion(Cursor& c, thod& m) {
   return true;
 }
 
-bool ReadPromotion(Cursor& c, thod& m) {
+inline bool ReadPromotion(Cursor& c, thod& m) {
   if (c.Ended()) return true;
   const unsigned char ch = c.Peek();
   if (PromotionOf(ch) != 0) {
@@ -84,7 +85,7 @@ bool ReadPromotion(Cursor& c, thod& m) {
   return true;
 }
 
-bool ReadCheckMateEqual(Cursor& c, thod& m) {
+inline bool ReadCheckMateEqual(Cursor& c, thod& m) {
   if (c.At('+')) {
     m.Check = 1;
     if (m.EqualMark) return false;
@@ -119,13 +120,53 @@ void ReadNag(Cursor& c, thod& m) {
   }
 }
 
+// Spaces, not a line's end.
+void SkipSpaces(Cursor& c) {
+  while (c.At(' ') || c.At(NoBreakSpace)) ++c.pos;
+}
+
 bool IsMoveComplete(const Cursor& c) { return c.Ended() || IsMoveEnd(c.Peek()); }
+
+// The length of an evaluation sign at pos: "+/-", "-/+", "+/=", "=/+", "+-", "-+", "+=", "=+"
+// (any dash for "-"), "±" or "~"; 0 for none.
+int32_t EvaluationLength(const Cursor& c) {
+  const unsigned char first = c.Peek();
+  if (first == 0xB1 || first == '~') return 1;
+  // What may follow the first character: after "+" a dash or "=", after a dash or "=" a "+".
+  const auto closes = [first](unsigned char next) {
+    return first == '+' ? IsCastlingHyphen(next) || next == '=' : next == '+';
+  };
+  const unsigned char second = c.PeekNext();
+  if (second == '/') return c.pos + 2 <= c.len && closes(CharAt(c.text, c.pos + 2)) ? 3 : 0;
+  return closes(second) ? 2 : 0;
+}
+
+// Whether an evaluation sign may begin at pos: a check's "+" before a blank begins none.
+bool AtEvaluation(const Cursor& c) {
+  const unsigned char first = c.Peek();
+  return IsEvaluationStart(first) && (first == 0xB1 || first == '~' || IsEvaluationSecond(c.PeekNext()));
+}
+
+// Books and databases set an evaluation right after a move ("e3+/-", "Bh8+-"): it tells the
+// host nothing, and its "+" is no check. Steps over one that the move's end follows.
+inline bool SkipEvaluation(Cursor& c) {
+  if (!AtEvaluation(c)) return false;
+  const int32_t length = EvaluationLength(c);
+  if (length == 0) return false;
+  const int32_t after = c.pos + length;
+  if (after <= c.len && !IsMoveEnd(CharAt(c.text, after))) return false;
+  c.pos = after;
+  return true;
+}
 
 // Promotion, marks and end check: the tail shared by both move forms.
 bool ReadMoveTail(Cursor& c, thod& m) {
+  if (c.Ended() || IsBlank(c.Peek())) return true;  // most moves have no marks
+  // A pawn's "=" on the last rank is its promotion's; anywhere else it may open a sign.
+  if (!IsPawnToLastRank(m) && SkipEvaluation(c)) return true;
   if (!ReadPromotion(c, m) || !ReadCheckMateEqual(c, m)) return false;
   ReadNag(c, m);
-  return IsMoveComplete(c);
+  return IsMoveComplete(c) || SkipEvaluation(c);
 }
 
 // Piece letter at pos (two letters for the Russian king "Кр"); 0 and nothing consumed for
@@ -141,7 +182,7 @@ uint8_t ReadPieceLetter(Cursor& c) {
     case 'K': case 'k': case 0xA2: ++c.pos; return pcWhiteKing;
     case CyrK: case Lower(CyrK): {
       ++c.pos;
-      if (c.At(CyrR) || c.At(Lower(CyrR))) {
+      if (IsKingSecondLetter(c.Peek())) {
         ++c.pos;
         return pcWhiteKing;
       }
@@ -151,14 +192,51 @@ uint8_t ReadPieceLetter(Cursor& c) {
   }
 }
 
-// Tries the short form, then the long form, for the piece given as a White code (0: pawn).
-bool ReadMoveForms(const std::string& GameText, thod& m, int32_t& pos, uint8_t piece) {
+// Spaces, a separator and a space again at pos: "e2 - e4" as Russian texts set it.
+bool IsSpacedSeparatorAt(const std::string& GameText, int32_t pos) {
+  const int32_t len = TextLength(GameText);
+  const auto isSpace = [&](int32_t p) { return p <= len && (CharAt(GameText, p) == ' ' || CharAt(GameText, p) == NoBreakSpace); };
+  if (!isSpace(pos)) return false;
+  while (isSpace(pos + 1)) ++pos;
+  return pos + 2 <= len && IsSeparator(CharAt(GameText, pos + 1)) && isSpace(pos + 2);
+}
+
+// A quick look for IsSpacedSeparatorAt: what follows the blank after a move is seldom a dash.
+bool MayBeSpacedSeparatorAt(const std::string& GameText, int32_t pos) {
+  return pos + 1 <= TextLength(GameText) && !IsMoveStart(CharAt(GameText, pos + 1)) && !IsDigit(CharAt(GameText, pos + 1));
+}
+
+// The long form over a spaced separator, or the square the short form read (shortMove up to
+// shortEnd) when none follows after all: "e4 - the best move".
+bool ReadSpacedLongMove(const std::string& GameText, thod& m, int32_t& pos, int32_t shortEnd) {
+  const thod shortMove = m;
+  int32_t p = pos;
+  if (ReadLongMove(GameText, m, p)) {
+    pos = p;
+    return true;
+  }
+  m = shortMove;
+  pos = shortEnd;
+  return true;
+}
+
+// Tries the short form, then the long form, for the piece given as a White code (0: pawn);
+// inline, as this and the marks below are the reader's hot path.
+// A square followed by a spaced separator is the long form's from-square.
+inline bool ReadMoveForms(const std::string& GameText, thod& m, int32_t& pos, uint8_t piece) {
   const auto pieceInColour = [&] { return PieceOfSide(piece ? piece : uint8_t(pcWhitePawn), m.Side); };
   m.Piece = pieceInColour();
   int32_t p = pos;
   if (ReadShortMove(GameText, m, p)) {
+    if (!m.FromFile && MayBeSpacedSeparatorAt(GameText, p) && IsSpacedSeparatorAt(GameText, p)) {
+      return ReadSpacedLongMove(GameText, m, pos, p);
+    }
     pos = p;
     return true;
+  }
+  // The long form opens with a whole square; most words that fail the short form do not.
+  if (pos + 1 > TextLength(GameText) || !LongFileOf(CharAt(GameText, pos)) || !RankOf(CharAt(GameText, pos + 1))) {
+    return false;
   }
   m.Piece = pieceInColour();  // a failed promotion may have settled the side
   p = pos;
@@ -195,23 +273,48 @@ TReading ReadAs(const std::string& GameText, const thod& before, int32_t pos, ui
   return r;
 }
 
+// Of two readings of a move's first letter the first that reads is taken. Where the other
+// reads the same characters to the same square and the text may mean either, the entry
+// carries it as the alternative for the host's position to decide.
+bool ReadEither(thod& m, int32_t& pos, const TReading& first, const TReading& second, bool keepAlternative) {
+  const TReading& chosen = first.read ? first : second;
+  if (!chosen.read) return false;
+  m = chosen.entry;
+  pos = chosen.end;
+  if (&chosen == &first && keepAlternative && second.read && second.end == first.end &&
+      SameButPieceAndFromFile(first.entry, second.entry)) {
+    m.AltPiece = second.entry.Piece;
+    m.AltFromFile = second.entry.FromFile;
+  }
+  return true;
+}
+
 // Cyrillic "С" is the bishop. Lowercase "с", typed in the Russian layout, is as often the
-// c-file: its pawn reading comes first, and where the bishop reads the same characters the
-// entry carries the bishop for the host's position to decide. Either letter falls back to the
-// other reading when its own cannot be read at all.
+// c-file: its pawn reading comes first, with the bishop as its alternative. Either letter
+// falls back to the other reading when its own cannot be read at all.
 bool ReadBishopOrCPawn(const std::string& GameText, thod& m, int32_t& pos, int32_t afterLetter) {
   const bool upper = CharAt(GameText, pos) == CyrS;
   TReading pawn = ReadAs(GameText, m, pos, pcNone);
   pawn.read = pawn.read && IsCPawnReading(pawn.entry);
   const TReading bishop = ReadAs(GameText, m, afterLetter, pcWhiteBishop);
-  const TReading& first = upper ? bishop : pawn;
-  const TReading& chosen = first.read ? first : upper ? pawn : bishop;
-  if (!chosen.read) return false;
-  m = chosen.entry;
-  pos = chosen.end;
-  if (&chosen == &pawn && !upper && bishop.read && bishop.end == pawn.end &&
-      SameButPieceAndFromFile(bishop.entry, pawn.entry)) {
-    m.AltPiece = bishop.entry.Piece;
+  return upper ? ReadEither(m, pos, bishop, pawn, false) : ReadEither(m, pos, pawn, bishop, true);
+}
+
+// Latin letters typed for the Russian ones in a text of Russian notation: "C" the bishop,
+// with the c-file as its alternative; "K" the knight, with the king; "Kp" the king alone.
+bool ReadRussianLookAlike(const std::string& GameText, thod& m, int32_t& pos) {
+  const int32_t afterLetter = pos + 1;
+  if (CharAt(GameText, pos) == 'C') {
+    return ReadEither(m, pos, ReadAs(GameText, m, afterLetter, pcWhiteBishop), ReadAs(GameText, m, pos, pcNone), true);
+  }
+  const bool king = afterLetter <= TextLength(GameText) && IsKingSecondLetter(CharAt(GameText, afterLetter));
+  int32_t p = king ? afterLetter + 1 : afterLetter;
+  if (!ReadMoveForms(GameText, m, p, king ? pcWhiteKing : pcWhiteKnight)) return false;
+  pos = p;
+  if (!king) {
+    // The king reads the knight's characters alike: only the piece differs.
+    m.AltPiece = PieceOfSide(pcWhiteKing, m.Side);
+    m.AltFromFile = m.FromFile;
   }
   return true;
 }
@@ -224,11 +327,12 @@ bool IsCyrillicSPromotion(const Cursor& c, const thod& m) {
 
 }  // namespace
 
-bool ReadMove(const std::string& GameText, thod& entry, int32_t& pos) {
+bool ReadMove(const std::string& GameText, thod& entry, int32_t& pos, bool russianLetters) {
   Cursor c(GameText, pos);
   if (c.Ended()) return false;
   const unsigned char first = c.Peek();
   if (IsCastlingZero(first)) return ReadCastling(GameText, entry, pos);
+  if (russianLetters && IsRussianLookAlike(first)) return ReadRussianLookAlike(GameText, entry, pos);
   int32_t p = pos;
   Cursor letter(GameText, p);
   const uint8_t piece = ReadPieceLetter(letter);
@@ -239,8 +343,21 @@ bool ReadMove(const std::string& GameText, thod& entry, int32_t& pos) {
   return true;
 }
 
+namespace {
+
+// "ed", "exd", "e:d": a pawn capture to the neighbouring file with no rank, the host to find
+// it. Only in lowercase, as Russian books write it; "AB" or "De" is prose.
+bool IsShortPawnCapture(const std::string& GameText, const thod& m, int32_t fromAt, int32_t toAt) {
+  return IsPawn(m.Piece) && m.FromFile && !m.FromRank && m.ToFile && std::abs(m.FromFile - m.ToFile) == 1 &&
+         !IsUpperLatin(CharAt(GameText, fromAt)) && !IsUpperLatin(CharAt(GameText, toAt));
+}
+
+}  // namespace
+
 bool ReadShortMove(const std::string& GameText, thod& m, int32_t& pos) {
   Cursor c(GameText, pos);
+  const int32_t fromAt = pos;
+  int32_t toAt = pos;
   ClearMoveFields(m);
   m.FromFile = c.Take(ShortFileOf);
   m.FromRank = c.Take(RankOf);
@@ -253,12 +370,15 @@ bool ReadShortMove(const std::string& GameText, thod& m, int32_t& pos) {
   } else {
     if (IsCaptureMark(c.Peek())) {
       m.Capture = 1;
+      const bool colon = c.Peek() == ':';
       ++pos;
+      if (colon) SkipSpaces(c);  // Russian books may set a blank after it: "Кр: g8"
     }
+    toAt = pos;
     m.ToFile = c.Take(ShortFileOf);
     m.ToRank = c.Take(RankOf);
   }
-  if (m.ToFile == 0 || m.ToRank == 0) return false;
+  if (m.ToFile == 0 || (m.ToRank == 0 && !IsShortPawnCapture(GameText, m, fromAt, toAt))) return false;
   return ReadMoveTail(c, m);
 }
 
@@ -277,8 +397,11 @@ bool ReadLongMove(const std::string& GameText, thod& m, int32_t& pos) {
   ClearMoveFields(m);
   if (!TakeLongSquare(c, m.FromFile, m.FromRank)) return false;
   SkipBlanks(GameText, pos);
-  if (IsLongFormCapture(c.Peek())) m.Capture = 1;
-  if (IsSeparator(c.Peek())) ++pos;
+  if (IsCaptureMark(c.Peek())) m.Capture = 1;
+  if (IsSeparator(c.Peek())) {
+    ++pos;
+    SkipSpaces(c);
+  }
   if (!TakeLongSquare(c, m.ToFile, m.ToRank)) return false;
   return ReadMoveTail(c, m);
 }
@@ -311,4 +434,48 @@ bool ReadCastling(const std::string& GameText, thod& m, int32_t& pos) {
   if (!ReadCheckMateEqual(c, m)) return false;
   ReadNag(c, m);
   return true;
+}
+
+namespace {
+
+// A Cyrillic piece letter that starts a move ("Кf3", "1.Сc4"), or a Latin "Kp" before a
+// square or a capture mark.
+bool IsRussianMoveAt(const std::string& GameText, int32_t pos) {
+  const int32_t len = TextLength(GameText);
+  const unsigned char before = pos > 1 ? CharAt(GameText, pos - 1) : ' ';
+  if (IsLetterOrDigit(before) && !IsDigit(before)) return false;
+  if (CharAt(GameText, pos) == 'K') {
+    return pos + 2 <= len && IsKingSecondLetter(CharAt(GameText, pos + 1)) &&
+           (LongFileOf(CharAt(GameText, pos + 2)) || IsCaptureMark(CharAt(GameText, pos + 2)));
+  }
+  thod probe;
+  return ReadMove(GameText, probe, pos);
+}
+
+}  // namespace
+
+namespace {
+
+// Past whole runs of eight bytes that are plain ASCII without a "K", as most of an English
+// text is: none of them can be a sign of Russian notation.
+int32_t SkipPlainAscii(const std::string& GameText, int32_t pos, int32_t len) {
+  constexpr uint64_t kHigh = 0x8080808080808080ull, kOnes = 0x0101010101010101ull;
+  for (; pos + 7 <= len; pos += 8) {
+    uint64_t bytes;
+    std::memcpy(&bytes, GameText.data() + (pos - 1), sizeof bytes);
+    const uint64_t zeroWhereK = bytes ^ (kOnes * 'K');
+    const bool hasK = ((zeroWhereK - kOnes) & ~zeroWhereK & kHigh) != 0;
+    if ((bytes & kHigh) != 0 || hasK) break;
+  }
+  return pos;
+}
+
+}  // namespace
+
+bool WritesRussianNotation(const std::string& GameText) {
+  const int32_t len = TextLength(GameText);
+  for (int32_t pos = SkipPlainAscii(GameText, 1, len); pos <= len; pos = SkipPlainAscii(GameText, pos + 1, len)) {
+    if (IsRussianSign(CharAt(GameText, pos)) && IsRussianMoveAt(GameText, pos)) return true;
+  }
+  return false;
 }

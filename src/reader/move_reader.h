@@ -8,10 +8,16 @@
 
 #include "reader/thod.h"
 
-// A whole move with its marks, at a piece letter, a file, or a castling character.
-bool ReadMove(const std::string& GameText, thod& entry, int32_t& pos);
+// A whole move with its marks, at a piece letter, a file, or a castling character. With
+// russianLetters (see WritesRussianNotation) the Latin "C", "K" and "Kp" are read as the
+// Russian letters they look like.
+bool ReadMove(const std::string& GameText, thod& entry, int32_t& pos, bool russianLetters = false);
 
-// Short algebraic form with optional disambiguation: "Nf3", "Nbd7", "exd5", "Ng1xf3".
+// The text writes Russian piece letters: one starts a move somewhere, or a Latin "Kp" does.
+bool WritesRussianNotation(const std::string& GameText);
+
+// Short algebraic form with optional disambiguation: "Nf3", "Nbd7", "exd5", "Ng1xf3"; a pawn
+// capture without its rank, "ed", leaves ToRank 0.
 bool ReadShortMove(const std::string& GameText, thod& entry, int32_t& pos);
 
 // Long form: from-square, optional blanks and separator, destination: "Ng1-f3", "e2 e4" is not.

@@ -22,13 +22,30 @@ bool Attempt(thod& entry, int32_t pos, int32_t& end, Rule rule) {
   return false;
 }
 
+// Whether the text writes Russian notation, looked for once, the first time a Latin letter
+// that may stand for a Russian one starts a move.
+class TRussianLetters {
+ public:
+  explicit TRussianLetters(const std::string& GameText) : text_(GameText), len_(TextLength(GameText)) {}
+  bool At(int32_t pos) {
+    if (pos > len_ || !IsRussianLookAlike(CharAt(text_, pos))) return false;
+    if (known_ < 0) known_ = WritesRussianNotation(text_);
+    return known_ == 1;
+  }
+
+ private:
+  const std::string& text_;
+  const int32_t len_;
+  int known_ = -1;
+};
+
 // Reads the token at pos as a move (with its number), a result or a castling, leaving end
 // after it; false when none of them reads it.
-bool ReadToken(const std::string& GameText, thod& entry, int32_t pos, int32_t& end) {
+bool ReadToken(const std::string& GameText, TRussianLetters& russian, thod& entry, int32_t pos, int32_t& end) {
   const unsigned char c = CharAt(GameText, pos);
   if (IsDigit(c)) {
     if (Attempt(entry, pos, end, [&](thod& m, int32_t& p) {
-          return ReadMoveNumber(GameText, m, p) && ReadMove(GameText, m, p);
+          return ReadMoveNumber(GameText, m, p) && ReadMove(GameText, m, p, russian.At(p));
         })) {
       return true;
     }
@@ -40,7 +57,7 @@ bool ReadToken(const std::string& GameText, thod& entry, int32_t pos, int32_t& e
            Attempt(entry, pos, end, [&](thod& m, int32_t& p) { return ReadCastling(GameText, m, p); });
   }
   return IsMoveStart(c) &&
-         Attempt(entry, pos, end, [&](thod& m, int32_t& p) { return ReadMove(GameText, m, p); });
+         Attempt(entry, pos, end, [&](thod& m, int32_t& p) { return ReadMove(GameText, m, p, russian.At(p)); });
 }
 
 // The list grows with what has been read, never with the text's length alone: a long text
@@ -54,6 +71,14 @@ void MakeRoom(thody& Moves, int32_t pos, int32_t len) {
   Moves.reserve(std::clamp(foretold, 2 * held, 8 * held));
 }
 
+// "ed" with no number and no capture mark reads as a move only among moves; elsewhere it is
+// as likely a word ("de la Bourdonnais").
+bool IsWordLikeCapture(const thod& entry, const thody& Moves, int32_t CurMove) {
+  if (entry.Kind != rkMove || entry.ToRank != 0) return false;
+  const bool amongMoves = entry.MoveNo != 0 || entry.Capture || (CurMove > 0 && Moves[size_t(CurMove) - 1].Kind == rkMove);
+  return !amongMoves;
+}
+
 }  // namespace
 
 void ReadGameText(const std::string& GameText, thody& Moves, int32_t& CurMove, int32_t& pos) {
@@ -61,11 +86,18 @@ void ReadGameText(const std::string& GameText, thody& Moves, int32_t& CurMove, i
   Moves.assign(1, thod{});
   CurMove = 0;
   if (pos < 1) pos = 1;
+  TRussianLetters russian(GameText);
   while (pos <= len) {
     thod& entry = Moves[size_t(CurMove)];
     int32_t end = pos;
-    if (ReadToken(GameText, entry, pos, end)) {
+    bool read = ReadToken(GameText, russian, entry, pos, end);
+    if (read && IsWordLikeCapture(entry, Moves, CurMove)) {
+      entry = thod{};
+      read = false;
+    }
+    if (read) {
       SkipBlanks(GameText, end);
+      if (end <= len && CharAt(GameText, end) == '$' && entry.Kind == rkMove) ReadNumericMarks(GameText, entry, end);
       entry.StartPos = pos;
       entry.EndPos = end;
       pos = end;

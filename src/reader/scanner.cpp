@@ -1,5 +1,6 @@
 #include "reader/scanner.h"
 
+#include <algorithm>
 #include <limits>
 #include <string_view>
 
@@ -28,7 +29,8 @@ void ReadOtherText(const std::string& GameText, thody& Moves, int32_t& CurMove, 
   Moves[size_t(CurMove)].EndPos = pos;
 }
 
-bool ReadMoveDots(const std::string& GameText, thod& entry, int32_t& pos) {
+// Dots from pos, or the ellipsis byte as three, and the blanks after them.
+static int32_t ReadDotRun(const std::string& GameText, int32_t& pos) {
   const int32_t len = TextLength(GameText);
   int32_t count = 0;
   if (pos <= len && CharAt(GameText, pos) == Ellipsis) {
@@ -38,13 +40,25 @@ bool ReadMoveDots(const std::string& GameText, thod& entry, int32_t& pos) {
     for (; pos <= len && CharAt(GameText, pos) == '.'; ++pos) ++count;
   }
   SkipBlanks(GameText, pos);
-  if (count == 1) {
-    entry.Side = sdWhite;
-  } else if (count == 3) {
-    entry.Side = sdBlack;
-  } else {
-    return false;
+  return count;
+}
+
+static bool AtDots(const std::string& GameText, int32_t pos) {
+  return pos <= TextLength(GameText) && (CharAt(GameText, pos) == '.' || CharAt(GameText, pos) == Ellipsis);
+}
+
+bool ReadMoveDots(const std::string& GameText, thod& entry, int32_t& pos) {
+  int32_t count = ReadDotRun(GameText, pos);
+  // "6. .. Bd3" and "6. ... Bd3": Black's number written as White's with the dots apart.
+  if (count == 1 && AtDots(GameText, pos)) {
+    int32_t p = pos;
+    if (ReadDotRun(GameText, p) >= 2) {
+      count = 3;
+      pos = p;
+    }
   }
+  if (count != 1 && count != 3) return false;
+  entry.Side = count == 1 ? sdWhite : sdBlack;
   return true;
 }
 
@@ -67,19 +81,37 @@ bool ReadMoveNumber(const std::string& GameText, thod& entry, int32_t& pos) {
   return true;
 }
 
-static bool TextAt(const std::string& GameText, int32_t pos, std::string_view word) {
-  const size_t start = size_t(pos) - 1;
-  return start + word.size() <= size_t(TextLength(GameText)) &&
-         std::string_view(GameText).substr(start, word.size()) == word;
-}
-
 bool ReadResult(const std::string& GameText, thod& entry, int32_t& pos) {
   for (std::string_view result : {"0-1", "1-0", "1/2-1/2"}) {
-    if (TextAt(GameText, pos, result)) {
+    if (WordAt(GameText, pos, result)) {
       entry.Kind = rkResult;
       pos += int32_t(result.size());
       return true;
     }
   }
   return false;
+}
+
+std::string StandardResult(std::string text) {
+  for (char& c : text) {
+    if (IsCastlingHyphen(static_cast<unsigned char>(c))) c = '-';
+  }
+  return text;
+}
+
+void ReadNumericMarks(const std::string& GameText, thod& entry, int32_t& pos) {
+  const int32_t len = TextLength(GameText);
+  for (;;) {
+    int32_t p = pos;
+    SkipBlanks(GameText, p);
+    if (p > len || CharAt(GameText, p) != '$') return;
+    int32_t value = 0, digits = 0;
+    for (++p; p <= len && IsDigit(CharAt(GameText, p)); ++p, ++digits) {
+      value = std::min(value * 10 + (CharAt(GameText, p) - '0'), 1000);
+    }
+    if (digits == 0 || (p <= len && !IsMoveEnd(CharAt(GameText, p)))) return;
+    if (entry.Nag == 0 && value >= 1 && value <= 6) entry.Nag = uint8_t(value);
+    pos = p;
+    SkipBlanks(GameText, pos);
+  }
 }

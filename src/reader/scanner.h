@@ -19,5 +19,13 @@ bool ReadMoveDots(const std::string& GameText, thod& entry, int32_t& pos);
 // A move number with its dots; leaves pos at the first character of the move.
 bool ReadMoveNumber(const std::string& GameText, thod& entry, int32_t& pos);
 
-// "0-1", "1-0" or "1/2-1/2" at pos; makes the entry an rkResult entry.
+// "0-1", "1-0" or "1/2-1/2" at pos, with any dash; makes the entry an rkResult entry.
 bool ReadResult(const std::string& GameText, thod& entry, int32_t& pos);
+
+// A result's text as PGN writes it: its dash, whichever it was, a hyphen.
+std::string StandardResult(std::string text);
+
+// PGN's numeric marks after a move ("e4 $1 $14"), pos at the first "$": "$1".."$6" give the
+// move its mark when it has none, the others go with it; pos is left after the last one read
+// and the blanks after it.
+void ReadNumericMarks(const std::string& GameText, thod& entry, int32_t& pos);

@@ -89,12 +89,79 @@ void AppendUtf8(std::string& out, char32_t cp) {
   }
 }
 
-// A byte-order mark at the very start is dropped; so are pawn figurines.
-void AppendCp1251(std::string& out, char32_t cp, bool atStart) {
-  if (cp == kByteOrderMark && atStart) return;
+constexpr char32_t kMalformed = 0xFFFFFFFF;  // a byte sequence that is no code point
+
+bool IsShortFormFile(char32_t cp) {
+  return (cp >= 'a' && cp <= 'h') || cp == 0x0430 || cp == 0x0441 || cp == 0x0435;  // а с е
+}
+
+// The converted text ends in a square ("f7") or a castling ("O-O").
+bool EndsInMove(const std::string& out) {
+  if (out.size() < 2) return false;
+  const char last = out.back(), before = out[out.size() - 2];
+  const bool square = last >= '1' && last <= '8' && IsShortFormFile(UnicodeOf(static_cast<unsigned char>(before)));
+  const bool castling = (last == 'O' || last == '0') && (before == '-' || before == '\x96' || before == '\x97');
+  return square || castling;
+}
+
+// "×" is a capture mark before a square, and a mate sign after a move.
+char MultiplicationSign(const std::string& out, char32_t next) {
+  return !IsShortFormFile(next) && EndsInMove(out) ? '#' : 'x';
+}
+
+// Web pages and word processors write characters the code page lacks; these become what
+// they mean. Zero-width characters vanish.
+const char* WebCharacter(char32_t cp) {
+  switch (cp) {
+    case 0x2010: case 0x2011: case 0x2012: case 0x2015: case 0x2212: return "-";
+    case 0x00BD: return "1/2";
+    case 0x2192: return "->";
+    case 0x2000: case 0x2001: case 0x2002: case 0x2003: case 0x2004: case 0x2005: case 0x2006:
+    case 0x2007: case 0x2008: case 0x2009: case 0x200A: case 0x202F: case 0x205F: case 0x3000:
+      return " ";
+    case 0x200B: case 0x200C: case 0x200D: case 0x2060: case kByteOrderMark: return "";
+    case 0x2213: return "-/+";
+    case 0x2A72: return "+/=";
+    case 0x2A71: return "=/+";
+    case 0x221E: return "~";
+    case 0x21C6: return "<->";
+    case 0x25A1: return "[]";
+    default: return nullptr;
+  }
+}
+
+void AppendCp1251(std::string& out, char32_t cp, char32_t next) {
+  if (cp == kMalformed) {
+    out += '?';
+    return;
+  }
+  if (cp == 0x00D7) {
+    out += MultiplicationSign(out, next);
+    return;
+  }
+  if (const char* web = WebCharacter(cp)) {
+    out += web;
+    return;
+  }
   const int b = Cp1251ByteOf(cp);
-  if (b == kDropped) return;
+  if (b == kDropped) return;  // a pawn figurine: a pawn move has no letter
   out += b == kUnmappable ? '?' : char(b);
+}
+
+// Converts the code points that next() gives (false at the end), each seeing the one after it.
+template <typename NextCodePointFn>
+std::string ToCp1251(size_t sizeHint, NextCodePointFn next) {
+  std::string out;
+  out.reserve(sizeHint);
+  char32_t cp = 0, after = 0;
+  bool has = next(cp);
+  while (has) {
+    const bool hasAfter = next(after);
+    AppendCp1251(out, cp, hasAfter ? after : 0);
+    cp = after;
+    has = hasAfter;
+  }
+  return out;
 }
 
 char16_t Utf16UnitAt(std::string_view s, size_t i, bool bigEndian) {
@@ -119,12 +186,17 @@ char32_t NextUtf16CodePoint(std::string_view s, size_t& i, bool bigEndian) {
 }
 
 std::string Utf16ToCp1251(std::string_view bytes, bool bigEndian) {
-  std::string out;
-  out.reserve(bytes.size() / 2 + 1);
   size_t i = 0;
-  while (bytes.size() - i >= 2) AppendCp1251(out, NextUtf16CodePoint(bytes, i, bigEndian), i <= 2);
-  if (i < bytes.size()) out += '?';
-  return out;
+  return ToCp1251(bytes.size() / 2 + 1, [&](char32_t& cp) {
+    if (bytes.size() - i >= 2) {
+      cp = NextUtf16CodePoint(bytes, i, bigEndian);
+      return true;
+    }
+    if (i == bytes.size()) return false;
+    i = bytes.size();  // an odd last byte
+    cp = kMalformed;
+    return true;
+  });
 }
 
 bool IsUtf16(TTextEncoding encoding) {
@@ -180,18 +252,12 @@ bool IsUtf8WithNonAscii(std::string_view bytes) {
 }
 
 std::string Utf8ToCp1251(std::string_view utf8) {
-  std::string out;
-  out.reserve(utf8.size());
-  for (size_t i = 0; i < utf8.size();) {
-    const size_t start = i;
-    char32_t cp;
-    if (!NextCodePoint(utf8, i, cp)) {
-      out += '?';
-      continue;
-    }
-    AppendCp1251(out, cp, start == 0);
-  }
-  return out;
+  size_t i = 0;
+  return ToCp1251(utf8.size(), [&](char32_t& cp) {
+    if (i >= utf8.size()) return false;
+    if (!NextCodePoint(utf8, i, cp)) cp = kMalformed;
+    return true;
+  });
 }
 
 std::string Cp1251ToUtf8(std::string_view cp1251) {

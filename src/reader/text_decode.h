@@ -16,8 +16,11 @@ bool ParseTextEncoding(std::string_view name, TTextEncoding& encoding);
 bool IsUtf8WithNonAscii(std::string_view bytes);
 
 // Chess figurines become the figurine bytes 0xA2..0xA6 (king, queen, knight, bishop, rook);
-// pawn figurines are dropped, as a pawn move has no letter. Characters outside the code page
-// and malformed bytes become "?"; a leading byte-order mark is dropped.
+// pawn figurines are dropped, as a pawn move has no letter. Web and word-processor characters
+// the code page lacks become what they mean: other hyphens and the minus "-", "½" "1/2",
+// typographic spaces a blank, "×" a capture mark before a square and a mate sign after a
+// move, evaluation signs their ASCII forms; zero-width characters and byte-order marks are
+// dropped. Other characters outside the code page and malformed bytes become "?".
 std::string Utf8ToCp1251(std::string_view utf8);
 
 // Undefined byte 0x98 becomes U+FFFD.

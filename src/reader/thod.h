@@ -17,6 +17,7 @@ struct thod {
   uint8_t ToFile = 0;
   uint8_t ToRank = 0;
   uint8_t Piece = pcNone;    // TPieceCode
+  uint8_t AltFromFile = 0;   // the alternative reading's from-file (see AltPiece)
   int32_t MoveNo = 0;        // 0 = no number written
   uint8_t Side = sdNone;     // TSide
   uint8_t Capture = 0;
@@ -25,7 +26,7 @@ struct thod {
   uint8_t EqualMark = 0;     // an "=" not followed by a promotion piece
   uint8_t Promotion = pcNone;
   uint8_t Nag = 0;           // 1 "!", 2 "?", 3 "!!", 4 "??", 5 "!?", 6 "?!"
-  uint8_t AltPiece = pcNone; // non-zero: or this piece, the first letter being its letter, not a file
+  uint8_t AltPiece = pcNone; // non-zero: or this piece from AltFromFile, for the host to decide
   int32_t StartPos = 0;      // 1-based position in GameText of the first character
   int32_t EndPos = 0;        // 1-based position of the first character after the entry
 };

@@ -1,7 +1,5 @@
 #include "reader/wrap_comment.h"
 
-#include <algorithm>
-
 #include "reader/char_classes.h"
 
 using namespace reader_chars;
@@ -9,18 +7,57 @@ using namespace reader_chars;
 bool IsCommentOpening(unsigned char c) { return IsBlank(c) || c == '(' || c == '[' || c == '{'; }
 bool IsCommentClosing(unsigned char c) { return IsBlank(c) || c == ')' || c == ']' || c == '}'; }
 
-void WrapComment(std::string& text) {
-  const auto first = std::find_if_not(text.begin(), text.end(),
-                                      [](char c) { return IsCommentOpening(static_cast<unsigned char>(c)); });
-  text.erase(text.begin(), first);
-  while (!text.empty() && IsCommentClosing(static_cast<unsigned char>(text.back()))) text.pop_back();
-  text.erase(std::remove(text.begin(), text.end(), '}'), text.end());
-  const bool worthKeeping = std::any_of(text.begin(), text.end(), [](char c) {
-    return IsLetterOrDigit(static_cast<unsigned char>(c));
-  });
-  if (!worthKeeping) {
-    text.clear();
+void TCommentCleaner::Clear() {
+  kept_.assign("{}");
+  pending_.clear();
+  started_ = worthKeeping_ = bracketHeld_ = inCommand_ = sawCommand_ = false;
+}
+
+void TCommentCleaner::Append(std::string_view raw) {
+  // A NUL is a blank to the reader; kept as one it would cut the host's text short.
+  for (char c : raw) Take(c == '\0' ? ' ' : c);
+}
+
+void TCommentCleaner::Take(char c) {
+  if (inCommand_) {
+    inCommand_ = c != ']';
     return;
   }
-  text = "{" + text + "}";
+  if (bracketHeld_) {
+    bracketHeld_ = false;
+    if (c == '%') {
+      inCommand_ = sawCommand_ = true;
+      return;
+    }
+    TakeText('[');
+  }
+  if (c == '[') {
+    bracketHeld_ = true;
+    return;
+  }
+  TakeText(c);
+}
+
+void TCommentCleaner::TakeText(char c) {
+  // The host's comment is braced: braces of the text never go into it.
+  if (c == '{' || c == '}') return;
+  const auto byte = static_cast<unsigned char>(c);
+  if (!started_ && IsCommentOpening(byte)) return;
+  started_ = true;
+  if (IsCommentClosing(byte)) {
+    pending_.push_back(c);
+    return;
+  }
+  worthKeeping_ = worthKeeping_ || IsLetterOrDigit(byte);
+  kept_.pop_back();
+  kept_ += pending_;
+  pending_.clear();
+  kept_.push_back(c);
+  kept_.push_back('}');
+}
+
+void WrapComment(std::string& text) {
+  TCommentCleaner cleaner;
+  cleaner.Append(text);
+  text = cleaner.WorthKeeping() ? cleaner.HostText() : "";
 }

@@ -46,6 +46,9 @@ expect_pgn "policy skip" "1. e4 e5 2. Nf3 Nc6 {1-0} 1-0" --policy=skip "$overvie
 # The result skipped is not the game's.
 expect_pgn "choices list, then Enter" "1. e4 e5 2. Nf3 {Nc6} *" --choices 0,0,0,5,4,5 "$overview"
 expect_pgn "choices list running out" "1. e4 e5 2. Nf3 Nc6 {1-0} 1-0" --choices=0,0,0,5 "$overview"
+# A result written with an en dash is the game's result as PGN writes it.
+printf '1. e4 e5 2. Nf3 Nc6 1\xe2\x80\x930' > "$work/en_dash_result.txt"
+expect_pgn "result with an en dash" "1. e4 e5 2. Nf3 Nc6 {1–0} 1-0" "$work/en_dash_result.txt"
 
 # Side lines written as PGN writes them rebuild the same tree.
 expect_pgn_file "side lines rebuilt" "$here/insert_side_lines.pgn" "$here/insert_side_lines.pgn"
@@ -91,7 +94,7 @@ expect_pgn "a pawn move names its file once" "1. d4 *" "$work/c_twice.txt"
 
 # A bracket or ";" right after a move; the long form with the en dash; castling marks.
 printf '1.e4{best by test} e5 2.Nf3[%%clk 0:01:02] Nc6;x\n3.Bb5(3.Bc4)' > "$work/brackets.txt"
-expect_pgn "brackets end a move" "1. e4 {best by test} e5 2. Nf3 {%clk 0:01:02} Nc6 {;x} 3. Bb5 (3. Bc4) *" \
+expect_pgn "brackets end a move" "1. e4 {best by test} e5 2. Nf3 Nc6 {;x} 3. Bb5 (3. Bc4) *" \
   --policy add "$work/brackets.txt"
 cyrillic '1. e2–e4 e7–e5 2. Ng1–f3 Nb8–c6' en_dash.txt
 expect_pgn "en dash in the long form" "1. e4 e5 2. Nf3 Nc6 *" "$work/en_dash.txt"
