@@ -78,6 +78,13 @@ INSTANTIATE_TEST_SUITE_P(
         TClockCase{"CountingBackStopsAtTheFirstMove", "d4 e4 e5 2. Nf3", "x 1w 1b 2w"},
         TClockCase{"ProseBeforeTheFirstNumber", "After e4 e5 the game went 2. Nf3 Nc6", "x x 2w 2b"},
         TClockCase{"CommentaryAfterTheResult", "1. e4 e5 1-0 Later 2. Nf3 was found", "1w 1b x"},
+        TClockCase{"ResignationEndsTheGame", "1. e4 e5 2. f4 exf4 3. Bc4 Qh4+ White resigned, as 4. Kf1 b5 wins",
+                   "1w 1b 2w 2b 3w 3b x x"},
+        TClockCase{"ResignationInRussian",
+                   "1. e4 e5 2. f4 exf4 3. Bc4 Qh4+ \xC1\xE5\xEB\xFB\xE5 \xF1\xE4\xE0\xEB\xE8\xF1\xFC: 4. Kf1 b5",
+                   "1w 1b 2w 2b 3w 3b x x"},
+        TClockCase{"ResignationInASideLineEndsNothing", "1. e4 e5 (1... f6 2. d4 and Black resigns) 2. Nf3",
+                   "1w 1b 1b 2w 2w"},
         TClockCase{"ResultInASideLineEndsNothing", "1. e4 (1. d4 1-0) 1... e5", "1w 1w 1b"},
         TClockCase{"TagPairIsNoSideLine", "[Event \"e4\"] 1. e4 e5", "1w 1b"},
         TClockCase{"HeaderResultEndsNothing", "[Result \"1-0\"] 1. e4 e5 1-0 2. Nf3", "1w 1b x"}),
@@ -178,6 +185,41 @@ INSTANTIATE_TEST_SUITE_P(
         // place either, though beside 6... d6 the host would take it.
         TClockWalkCase{"SlipAtTheEnd", "", Italian + " O-O 6. Re1 d6 6. h3 h6", Italian + " O-O 6. Re1 d6 *",
                        "00000000000055"},
+        // Books set the game's moves on lines of their own and tell side lines in their
+        // sentences: a move named in a sentence at a place the text also writes at the
+        // start of a line does not go on with the game, before that line or after it.
+        TClockWalkCase{"LineToldBeforeTheGamesMove", "",
+                       "1. e4 e5 2. Nf3 Nc6 3. Bb5 a6\nWhite cannot win a pawn by 4.Bxc6 dxc6 5.Nxe5 "
+                       "because of 5...Qd4.\n4. Ba4 Nf6\n5. O-O Be7\n",
+                       "1. e4 e5 2. Nf3 Nc6 3. Bb5 a6 {White cannot win a pawn by because of .} 4. Ba4 Nf6 "
+                       "5. O-O Be7 *",
+                       "00000055550000"},
+        TClockWalkCase{"BlacksMoveToldFirst", "",
+                       "1. e4 e5 2. f4 d6 3. Bc4 c6 4. Nf3 Bg4\n5. fxe5\nBlack only had to find 5... d5!, "
+                       "and then 6. Bd3.\n5... dxe5 6. Bxf7+ Kxf7\n",
+                       "1. e4 e5 2. f4 d6 3. Bc4 c6 4. Nf3 Bg4 5. fxe5 {Black only had to find , and then .} "
+                       "dxe5 6. Bxf7+ Kxf7 *",
+                       "00000000055000"},
+        TClockWalkCase{"NamedAfterTheGamesMove", "",
+                       "1. e4 e5 2. Nf3 Nc6 3. Bc4 Nf6 4. Ng5 d5\n5. exd5 Nxd5\nWhite has two ways, 6. Nxf7 "
+                       "and 6. d4.\n6. Nxf7\nEarlier 6. d4 was preferred.\n6... Kxf7 7. Qf3+ Ke6\n",
+                       "1. e4 e5 2. Nf3 Nc6 3. Bc4 Nf6 4. Ng5 d5 5. exd5 Nxd5 {White has two ways, and .} 6. Nxf7 "
+                       "{Earlier} (6. d4 {was preferred.}) 6... Kxf7 7. Qf3+ Ke6 *",
+                       "00000000005501200"},
+        // A PGN wrapped at a side line's move: the game's move after a comment in braces is
+        // no mention.
+        TClockWalkCase{"WrappedSideLineNamesNothing", "",
+                       "1. e4 e5 2. Nf3 Nc6 3. Bb5 a6 4. Ba4 Nf6 (4... d6\n5. c3 {also good}) {White castles} "
+                       "5. O-O Be7",
+                       "1. e4 e5 2. Nf3 Nc6 3. Bb5 a6 4. Ba4 Nf6 (4... d6 5. c3 {also good White castles}) 5. O-O "
+                       "Be7 *",
+                       "000000001020"},
+        // A bracket after the line's last move holds what the author expects next.
+        TClockWalkCase{"BracketAfterTheLastMoveIsNoGame", "",
+                       "1. e4 e5 2. Bc4 Nc6 3. Qh5 Nf6 (4. Qxf7#) 1-0",
+                       "1. e4 e5 2. Bc4 Nc6 3. Qh5 Nf6 {1-0} *", "00000054"},
+        TClockWalkCase{"BracketBeforeTheGamesMoveIsNoGame", "", "1. e4 e5 2. Nf3 (2... Nc6 3. Bb5) 2... Nc6 3. Bc4",
+                       "1. e4 e5 2. Nf3 Nc6 3. Bc4 *", "0005500"},
         TClockWalkCase{"SquareBracketsThreeDeep", "",
                        Opening + " 12. Nf3 Nf6 13. d3 [13. d4 exd4 [13... Nxd4 14. Nxd4 [14. Nxe5 d5]]] 13... d6",
                        Opening + " 12. Nf3 Nf6 13. d3 (13. d4 exd4 (13... Nxd4 14. Nxd4 (14. Nxe5 d5))) 13... d6 *",

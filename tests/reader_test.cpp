@@ -227,6 +227,10 @@ const MoveCase kMoves[] = {
     {"Qxf7+-+", "Q-f7 x +"},
     // A footnote's asterisks end a move.
     {"Сf1-c4**", "Bf1-c4"},
+    // The word glued to a move is its mate sign.
+    {"Qf6mate", "Q-f6 #"},
+    {"Qf6mate!", "Q-f6 # nag=1"},
+    {"exf7mate.", "Pe-f7 x #"},
 };
 
 void PrintTo(const MoveCase& c, std::ostream* os) { *os << c.text; }
@@ -248,7 +252,7 @@ INSTANTIATE_TEST_SUITE_P(Notations, ReadMoveFields, ::testing::ValuesIn(kMoves))
 const char* const kNotMoves[] = {
     "e7e5Q", "Rd1+#", "Rd1#=", "ed", "ed4e", "e44", "e9", "i4", "Nf3x", "Nf3-", "e4e", "e40",
     "B4", "Of3", "e4!!!", "Nf3?!?", "O-O+#", "0-0+#", "e4+/", "e4+-x", "Nf3=", "e5=Q", "e8(Q", "e8(Q]",
-    "e8=K", "e8=+", "K", "x", "0", "1", "12.Xyz", "1/2-1/", "a8b",
+    "e8=K", "e8=+", "K", "x", "0", "1", "12.Xyz", "1/2-1/", "a8b", "Qf6mates", "Qf6+mate", "Qf6mat",
 };
 
 class ReadNotAMove : public ::testing::TestWithParam<const char*> {};

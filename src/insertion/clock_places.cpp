@@ -10,12 +10,16 @@ int64_t TInsertion::HostPly() const { return PlyOf(host_.MoveNumber(), host_.Sid
 
 // The move goes where `choice` takes it, at the number the text's clock
 // names there, and the host takes it. Before anything is placed the text's
-// numbering is the host's unless `anyTie`.
-bool TInsertion::Fits(int32_t choice, int64_t ply, bool anyTie) const {
+// numbering is the host's unless `anyTie`. A move the text names in passing
+// goes on with no line but a side line.
+bool TInsertion::Fits(int32_t choice, const TClockTick& tick, bool anyTie) const {
   TWayBack back;
   GoToPlaceOf(choice, back);
   const int64_t hostPly = HostPly();
-  const bool fits = (anyTie || hostPly - ply == (tied_ ? tie_ : 0)) && HostAccepts(hostPly);
+  const bool continues = choice == chContinue || choice == chExitAndContinue;
+  const bool fits = (anyTie || hostPly - tick.Ply == (tied_ ? tie_ : 0)) &&
+                    !(continues && (OpensAlternative() || (tick.Mention && !host_.InSideLine()))) &&
+                    HostAccepts(hostPly);
   GoBack(back);
   return fits;
 }
@@ -42,13 +46,21 @@ bool TInsertion::FindPlace(const TClockTick& tick, TChoice& choice) const {
       const TChoice c = order[k];
       if (k > 0 && c == said) continue;
       if ((c == chExitAndContinue || c == chExitAndBranch) && !host_.InSideLine()) continue;
-      if (Fits(c, tick.Ply, anyTie)) {
+      if (Fits(c, tick, anyTie)) {
         choice = c;
         return true;
       }
     }
   }
   return false;
+}
+
+// «20. Bxc6 (20... Kf7 21. Ba8) 1-0»: a bracket beside a move holds an
+// alternative to it, or what the author expects next, never the game itself.
+bool TInsertion::OpensAlternative() const {
+  if (!structure_.BracketMode()) return false;
+  const TBracketStep& step = structure_.Step(size_t(current_));
+  return step.Opens > 0 && step.Anchor >= 0;
 }
 
 bool TInsertion::BracketsSayNothing() const {

@@ -89,9 +89,10 @@ class TInsertion {
   bool ProposeByBrackets(TChoice& choice) const;
   TChoice ProposeInSideLine(const thod& entry) const;
   bool BracketsSayNothing() const;
+  bool OpensAlternative() const;
   bool ProseLineEnds(const TClockTick& tick) const;
   bool FindPlace(const TClockTick& tick, TChoice& choice) const;
-  bool Fits(int32_t choice, int64_t ply, bool anyTie) const;
+  bool Fits(int32_t choice, const TClockTick& tick, bool anyTie) const;
   bool BeyondTheLine(int64_t ply) const;
   int64_t HostPly() const;
   void EnableOnly(uint8_t c0, uint8_t c1, uint8_t c2, uint8_t c3);

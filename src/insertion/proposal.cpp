@@ -97,7 +97,7 @@ TChoice TInsertion::ProposeFor(const thod& entry, bool& outOfStep) const {
   if (!tick) return choice;
   if (ProseLineEnds(*tick)) choice = chExitAndContinue;
   const bool countedOnLost = !tick->Numbered && tick->Previous >= 0 && !hadPlace_[size_t(tick->Previous)];
-  outOfStep = countedOnLost || tick->Ply < lostReach_ || !FindPlace(*tick, choice);
+  outOfStep = countedOnLost || (tick->Ply < lostReach_ && !tick->OwnLine) || !FindPlace(*tick, choice);
   return outOfStep ? chSkip : choice;
 }
 

@@ -37,6 +37,31 @@ bool IsNotation(uint8_t c) {
   return IsFile(c) || (c >= '0' && c <= '9') || marks.find(char(c)) != std::string::npos;
 }
 
+// Books and articles set the game's moves on lines of their own and tell
+// side lines inside their sentences.
+bool StartsALine(const std::string& text, const thod& entry) {
+  size_t at = size_t(entry.StartPos - 1);
+  while (at > 0 && (text[at - 1] == ' ' || text[at - 1] == '\t')) --at;
+  return at == 0 || text[at - 1] == '\n' || text[at - 1] == '\r';
+}
+
+// Words stand before the move on its line, after the move before it: a
+// sentence, and not a PGN comment in braces.
+bool InASentence(const std::string& text, const thody& entries, size_t at) {
+  size_t from = 0;
+  for (size_t j = at; j-- > 0;)
+    if (entries[j].Kind == rkMove) {
+      from = size_t(entries[j].EndPos - 1);
+      break;
+    }
+  for (size_t i = size_t(entries[at].StartPos - 1); i-- > from;) {
+    const uint8_t c = uint8_t(text[i]);
+    if (c == '\n' || c == '\r' || c == '}') return false;
+    if (reader_chars::IsLetterOrDigit(c) && !(c >= '0' && c <= '9')) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 // «exd9» or «4.e9» alone between two moves: a move written in a form the
@@ -126,7 +151,7 @@ TTextClock::TTextClock(const std::string& text, const thody& entries, const TTex
     lastMove = int32_t(i);
     words = false;
   }
-  MarkWrittenAgain();
+  MarkWrittenAgain(text, entries, structure);
 }
 
 // The move's number as written, or counted on from the move before it (the
@@ -160,8 +185,8 @@ int32_t TTextClock::CountLostMove(size_t at, const TLostMove& lost, int32_t prev
 }
 
 // Numbers far beyond what the text's length could reach are no game's; such
-// a text is left without the mark rather than costing memory for them.
-void TTextClock::MarkWrittenAgain() {
+// a text is left without the marks rather than costing memory for them.
+void TTextClock::MarkWrittenAgain(const std::string& text, const thody& entries, const TTextStructure& structure) {
   int64_t last = 0;
   for (const TClockTick& tick : ticks_)
     if (tick.Numbered) last = std::max<int64_t>(last, tick.Ply);
@@ -172,6 +197,23 @@ void TTextClock::MarkWrittenAgain() {
     if (!tick.Numbered) continue;
     tick.WrittenAgain = later[size_t(tick.Ply)];
     later[size_t(tick.Ply)] = true;
+  }
+  MarkMentions(text, entries, structure, size_t(last));
+}
+
+void TTextClock::MarkMentions(const std::string& text, const thody& entries, const TTextStructure& structure,
+                              size_t lastPly) {
+  std::vector<bool> onOwnLine(lastPly + 1);
+  for (size_t i = 0; i < ticks_.size(); ++i) {
+    TClockTick& tick = ticks_[i];
+    tick.OwnLine = tick.Numbered && tick.Previous >= 0 && StartsALine(text, entries[i]) &&
+                   !(structure.BracketMode() && structure.Step(i).Opens > 0);
+    if (tick.OwnLine) onOwnLine[tick.Ply] = true;
+  }
+  for (size_t i = 0; i < ticks_.size(); ++i) {
+    TClockTick& tick = ticks_[i];
+    tick.Mention = tick.Ply != 0 && tick.Ply <= lastPly && tick.AfterWords && tick.Previous >= 0 &&
+                   onOwnLine[tick.Ply] && InASentence(text, entries, i);
   }
 }
 

@@ -14,18 +14,21 @@
 
 // A move number and side as one count of half-moves: White's move n is 2n,
 // Black's reply 2n + 1.
-inline int64_t PlyOf(int32_t moveNumber, bool black) { return 2 * int64_t(moveNumber) + (black ? 1 : 0); }
+constexpr int64_t PlyOf(int32_t moveNumber, bool black) { return 2 * int64_t(moveNumber) + (black ? 1 : 0); }
 
 // Numbers above this are no game's; the clock leaves them unread.
 constexpr int32_t MaxClockMoveNumber = (1 << 24) - 1;
+static_assert(PlyOf(MaxClockMoveNumber, true) < (1 << 25), "a tick's ply holds every move number read");
 
 struct TClockTick {
-  TClockTick() : Ply(0), Numbered(false), Follows(false), Recounted(false), AfterWords(false), WrittenAgain(false) {}
+  TClockTick()
+      : Ply(0), Numbered(false), Follows(false), Recounted(false), AfterWords(false), WrittenAgain(false),
+        OwnLine(false), Mention(false) {}
 
   // The move the text counts on from, or beside which it opens a side line; -1 for none.
   int32_t Previous = -1;
   // 0: the text gives this entry no number and none to count on from.
-  uint32_t Ply : 26;
+  uint32_t Ply : 25;
   uint32_t Numbered : 1;
   // No bracket stands between it and the previous move.
   uint32_t Follows : 1;
@@ -35,6 +38,12 @@ struct TClockTick {
   uint32_t AfterWords : 1;
   // A later move is written with the same number and side.
   uint32_t WrittenAgain : 1;
+  // A numbered move at the start of a line, opening no side line: the game's
+  // own move, though moves told in prose before it had no place.
+  uint32_t OwnLine : 1;
+  // Written inside a sentence, at a place the text also writes at the start
+  // of a line: a move named in passing or a side line told in prose.
+  uint32_t Mention : 1;
 };
 
 static_assert(sizeof(TClockTick) == 8, "a long text keeps one tick per entry");
@@ -68,7 +77,8 @@ class TTextClock {
   int32_t CountLostMove(size_t at, const TLostMove& lost, int32_t previous);
   void TickMove(size_t at, const thod& entry, bool alternative, int64_t startPly);
   void MendSlipBefore(size_t entry);
-  void MarkWrittenAgain();
+  void MarkWrittenAgain(const std::string& text, const thody& entries, const TTextStructure& structure);
+  void MarkMentions(const std::string& text, const thody& entries, const TTextStructure& structure, size_t lastPly);
 
   std::vector<TClockTick> ticks_;
   size_t gameStart_ = 0;

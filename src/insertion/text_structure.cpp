@@ -120,6 +120,21 @@ std::vector<size_t> SideLineSquares(const std::string& text, const std::vector<s
   return sideLine;
 }
 
+// «Black resigned», «Белые сдались»: the game ends there as at a result.
+bool SaysResigned(const std::string& text, const thod& entry) {
+  static const char* const words[] = {"resigned", "resigns", "\xF1\xE4\xE0\xEB\xE8\xF1\xFC",
+                                      "\xF1\xE4\xE0\xEB\xF1\xFF", "\xF1\xE4\xE0\xFE\xF2\xF1\xFF",
+                                      "\xF1\xE4\xE0\xE5\xF2\xF1\xFF", "\xF1\xE4\xE0\xB8\xF2\xF1\xFF"};
+  std::string lower = text.substr(size_t(entry.StartPos - 1), size_t(entry.EndPos - entry.StartPos));
+  for (char& c : lower) {
+    const uint8_t b = uint8_t(c);
+    if ((b >= 'A' && b <= 'Z') || (b >= 0xC0 && b <= 0xDF)) c = char(b + 0x20);
+  }
+  for (const char* word : words)
+    if (lower.find(word) != std::string::npos) return true;
+  return false;
+}
+
 }  // namespace
 
 TTextStructure::TTextStructure(const std::string& text, const thody& entries)
@@ -144,7 +159,8 @@ TTextStructure::TTextStructure(const std::string& text, const thody& entries)
       lastMove.back() = int32_t(i);
     }
     // A result before any move ends no game: a header's [Result "1-0"].
-    if (entry.Kind == rkResult && !inBraces_[i] && anyMove) {
+    const bool ends = entry.Kind == rkResult || (entry.Kind == rkComment && SaysResigned(text, entry));
+    if (ends && !inBraces_[i] && anyMove) {
       firstResult = std::min(firstResult, i);
       if (scan.Depth() == 0) firstTopResult = std::min(firstTopResult, i);
     }

@@ -35,8 +35,9 @@ class TTextStructure {
 
   // The brackets outside brace comments pair up, and there is at least one pair.
   bool BracketMode() const { return bracketMode_; }
-  // The first result outside brace comments and side lines, or the number
-  // of entries: what follows it is the game's closing commentary.
+  // The first result outside brace comments and side lines (or words saying
+  // a side resigned), or the number of entries: what follows it is the
+  // game's closing commentary.
   size_t GameEnd() const { return gameEnd_; }
   // The entry lies inside a "{...}" comment that closes; its text is comment text.
   bool InBraces(size_t entry) const { return entry < inBraces_.size() && inBraces_[entry]; }

@@ -105,6 +105,19 @@ inline bool ReadCheckMateEqual(Cursor& c, thod& m) {
   return true;
 }
 
+// «Qf6mate»: the word glued to the move is its mate sign.
+void ReadMateWord(Cursor& c, thod& m) {
+  static const char word[] = "mate";
+  const int32_t length = int32_t(sizeof word - 1);
+  if (m.Check || m.Mate || m.EqualMark || c.pos + length - 1 > c.len) return;
+  for (int32_t i = 0; i < length; ++i)
+    if (CharAt(c.text, c.pos + i) != uint8_t(word[i])) return;
+  const unsigned char after = c.pos + length <= c.len ? CharAt(c.text, c.pos + length) : 0;
+  if (after != 0 && !IsMoveEnd(after) && after != '!' && after != '?') return;
+  m.Mate = 1;
+  c.pos += length;
+}
+
 // "!" and "?" in pairs or alone; the "!" step comes last and overrides ("e4?!!" is "!").
 void ReadNag(Cursor& c, thod& m) {
   m.Nag = 0;
@@ -165,6 +178,7 @@ bool ReadMoveTail(Cursor& c, thod& m) {
   // A pawn's "=" on the last rank is its promotion's; anywhere else it may open a sign.
   if (!IsPawnToLastRank(m) && SkipEvaluation(c)) return true;
   if (!ReadPromotion(c, m) || !ReadCheckMateEqual(c, m)) return false;
+  ReadMateWord(c, m);
   ReadNag(c, m);
   return IsMoveComplete(c) || SkipEvaluation(c);
 }
