@@ -1,5 +1,6 @@
 #include "reader/move_reader.h"
 
+#include <cassert>
 #include <cstdlib>
 #include <cstring>
 
@@ -11,19 +12,25 @@ using namespace reader_chars;
 
 namespace {
 
-// Looks at the character at pos without reading past the end of the text.
+// Looks at the character at pos without reading past the end of the text; it keeps the
+// text's bytes at hand, as the reader's hot path looks at them through it.
 struct Cursor {
-  const std::string& text;
+  const unsigned char* bytes;  // bytes[0] is the character at position 1
   int32_t& pos;
   int32_t len;
 
   Cursor(const std::string& GameText, int32_t& p)
-      : text(GameText), pos(p), len(TextLength(GameText)) {}
+      : bytes(reinterpret_cast<const unsigned char*>(GameText.data())), pos(p), len(TextLength(GameText)) {}
+  // The character at position p, which is within the text.
+  unsigned char CharAt(int32_t p) const {
+    assert(p >= 1 && p <= len);
+    return bytes[p - 1];
+  }
   bool Ended() const { return pos > len; }
-  unsigned char Peek() const { return Ended() ? 0 : CharAt(text, pos); }
+  unsigned char Peek() const { return Ended() ? 0 : CharAt(pos); }
   // The character after the one at pos; 0 past the end.
-  unsigned char PeekNext() const { return pos + 1 > len ? 0 : CharAt(text, pos + 1); }
-  bool At(unsigned char c) const { return !Ended() && CharAt(text, pos) == c; }
+  unsigned char PeekNext() const { return pos + 1 > len ? 0 : CharAt(pos + 1); }
+  bool At(unsigned char c) const { return !Ended() && CharAt(pos) == c; }
   // The class value of the character at pos (file, rank), stepping over it when non-zero.
   uint8_t Take(uint8_t (*valueOf)(unsigned char)) {
     const uint8_t value = valueOf(Peek());
@@ -106,7 +113,7 @@ inline bool ReadCheckMateEqual(Cursor& c, thod& m) {
 }
 
 // "!" and "?" in pairs or alone; the "!" step comes last and overrides ("e4?!!" is "!").
-void ReadNag(Cursor& c, thod& m) {
+[[gnu::always_inline]] inline void ReadNag(Cursor& c, thod& m) {
   m.Nag = 0;
   if (c.At('?')) {
     ++c.pos;
@@ -137,7 +144,7 @@ int32_t EvaluationLength(const Cursor& c) {
     return first == '+' ? IsCastlingHyphen(next) || next == '=' : next == '+';
   };
   const unsigned char second = c.PeekNext();
-  if (second == '/') return c.pos + 2 <= c.len && closes(CharAt(c.text, c.pos + 2)) ? 3 : 0;
+  if (second == '/') return c.pos + 2 <= c.len && closes(c.CharAt(c.pos + 2)) ? 3 : 0;
   return closes(second) ? 2 : 0;
 }
 
@@ -154,13 +161,14 @@ inline bool SkipEvaluation(Cursor& c) {
   const int32_t length = EvaluationLength(c);
   if (length == 0) return false;
   const int32_t after = c.pos + length;
-  if (after <= c.len && !IsMoveEnd(CharAt(c.text, after))) return false;
+  if (after <= c.len && !IsMoveEnd(c.CharAt(after))) return false;
   c.pos = after;
   return true;
 }
 
-// Promotion, marks and end check: the tail shared by both move forms.
-bool ReadMoveTail(Cursor& c, thod& m) {
+// Promotion, marks and end check: the tail shared by both move forms, read after nearly
+// every move, so kept inline with the marks.
+[[gnu::always_inline]] inline bool ReadMoveTail(Cursor& c, thod& m) {
   if (c.Ended() || IsBlank(c.Peek())) return true;  // most moves have no marks
   // A pawn's "=" on the last rank is its promotion's; anywhere else it may open a sign.
   if (!IsPawnToLastRank(m) && SkipEvaluation(c)) return true;
@@ -456,16 +464,20 @@ bool IsRussianMoveAt(const std::string& GameText, int32_t pos) {
 
 namespace {
 
-// Past whole runs of eight bytes that are plain ASCII without a "K", as most of an English
-// text is: none of them can be a sign of Russian notation.
+static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the text's first byte is the word's lowest");
+
+// Past plain ASCII without a "K", as most of an English text is, eight bytes at a time:
+// none of it can be a sign of Russian notation. Stops at the first byte that may be one.
 int32_t SkipPlainAscii(const std::string& GameText, int32_t pos, int32_t len) {
   constexpr uint64_t kHigh = 0x8080808080808080ull, kOnes = 0x0101010101010101ull;
   for (; pos + 7 <= len; pos += 8) {
     uint64_t bytes;
     std::memcpy(&bytes, GameText.data() + (pos - 1), sizeof bytes);
     const uint64_t zeroWhereK = bytes ^ (kOnes * 'K');
-    const bool hasK = ((zeroWhereK - kOnes) & ~zeroWhereK & kHigh) != 0;
-    if ((bytes & kHigh) != 0 || hasK) break;
+    // Only bytes above a true "K" may be marked falsely, so the lowest mark is a real one.
+    const uint64_t whereK = (zeroWhereK - kOnes) & ~zeroWhereK & kHigh;
+    const uint64_t found = (bytes & kHigh) | whereK;
+    if (found != 0) return pos + int32_t(__builtin_ctzll(found) / 8);
   }
   return pos;
 }
