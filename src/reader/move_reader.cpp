@@ -39,6 +39,18 @@ struct Cursor {
   }
 };
 
+// The reading position in a local of its own, written back when the reading is done: a
+// caller's variable could be an alias of the entry's byte fields, and every write to them
+// would make the position be read from memory again.
+struct TLocalPos {
+  int32_t& where;
+  int32_t pos;
+  explicit TLocalPos(int32_t& p) : where(p), pos(p) {}
+  ~TLocalPos() { where = pos; }
+  TLocalPos(const TLocalPos&) = delete;
+  TLocalPos& operator=(const TLocalPos&) = delete;
+};
+
 void ClearMoveFields(thod& m) {
   m.FromFile = m.FromRank = m.ToFile = m.ToRank = 0;
   m.Capture = m.Promotion = m.Check = m.Mate = m.EqualMark = m.Nag = 0;
@@ -362,7 +374,9 @@ bool IsShortPawnCapture(const std::string& GameText, const thod& m, int32_t from
 
 }  // namespace
 
-bool ReadShortMove(const std::string& GameText, thod& m, int32_t& pos) {
+bool ReadShortMove(const std::string& GameText, thod& m, int32_t& where) {
+  TLocalPos local(where);
+  int32_t& pos = local.pos;
   Cursor c(GameText, pos);
   const int32_t fromAt = pos;
   int32_t toAt = pos;
@@ -400,7 +414,9 @@ bool TakeLongSquare(Cursor& c, uint8_t& file, uint8_t& rank) {
 
 }  // namespace
 
-bool ReadLongMove(const std::string& GameText, thod& m, int32_t& pos) {
+bool ReadLongMove(const std::string& GameText, thod& m, int32_t& where) {
+  TLocalPos local(where);
+  int32_t& pos = local.pos;
   Cursor c(GameText, pos);
   ClearMoveFields(m);
   if (!TakeLongSquare(c, m.FromFile, m.FromRank)) return false;

@@ -68,6 +68,12 @@ bool ReadMoveNumber(const std::string& GameText, thod& entry, int32_t& pos) {
   SkipBlanks(GameText, pos);
   if (pos > len || entry.MoveNo == 0) return false;
   const unsigned char c = CharAt(GameText, pos);
+  if (c == '.' && pos < len && IsMoveStart(CharAt(GameText, pos + 1))) {
+    // "12.Nf3", as most texts write it: one dot, the move right after it.
+    entry.Side = sdWhite;
+    ++pos;
+    return true;
+  }
   if (c == '.' || c == Ellipsis) return ReadMoveDots(GameText, entry, pos);
   entry.Side = sdNone;
   return true;
