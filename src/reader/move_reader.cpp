@@ -182,8 +182,9 @@ inline bool SkipEvaluation(Cursor& c) {
 // every move, so kept inline with the marks.
 [[gnu::always_inline]] inline bool ReadMoveTail(Cursor& c, thod& m) {
   if (c.Ended() || IsBlank(c.Peek())) return true;  // most moves have no marks
-  // A pawn's "=" on the last rank is its promotion's; anywhere else it may open a sign.
-  if (!IsPawnToLastRank(m) && SkipEvaluation(c)) return true;
+  // A pawn's "=" on the last rank is its promotion's; anywhere else it may open a sign. The
+  // rare sign is looked at before the piece, which no branch predictor guesses.
+  if (AtEvaluation(c) && !IsPawnToLastRank(m) && SkipEvaluation(c)) return true;
   if (!ReadPromotion(c, m) || !ReadCheckMateEqual(c, m)) return false;
   ReadNag(c, m);
   return IsMoveComplete(c) || SkipEvaluation(c);
@@ -221,9 +222,12 @@ bool IsSpacedSeparatorAt(const std::string& GameText, int32_t pos) {
   return pos + 2 <= len && IsSeparator(CharAt(GameText, pos + 1)) && isSpace(pos + 2);
 }
 
-// A quick look for IsSpacedSeparatorAt: what follows the blank after a move is seldom a dash.
+// A quick look for IsSpacedSeparatorAt: what follows the blank after a move is seldom a
+// separator or another space.
 bool MayBeSpacedSeparatorAt(const std::string& GameText, int32_t pos) {
-  return pos + 1 <= TextLength(GameText) && !IsMoveStart(CharAt(GameText, pos + 1)) && !IsDigit(CharAt(GameText, pos + 1));
+  if (pos + 1 > TextLength(GameText)) return false;
+  const unsigned char next = CharAt(GameText, pos + 1);
+  return IsSeparator(next) || next == ' ' || next == NoBreakSpace;
 }
 
 // The long form over a spaced separator, or the square the short form read (shortMove up to
