@@ -79,7 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
         TClockCase{"ProseBeforeTheFirstNumber", "After e4 e5 the game went 2. Nf3 Nc6", "x x 2w 2b"},
         TClockCase{"CommentaryAfterTheResult", "1. e4 e5 1-0 Later 2. Nf3 was found", "1w 1b x"},
         TClockCase{"ResultInASideLineEndsNothing", "1. e4 (1. d4 1-0) 1... e5", "1w 1w 1b"},
-        TClockCase{"TagPairIsNoSideLine", "[Event \"e4\"] 1. e4 e5", "1w 1b"}),
+        TClockCase{"TagPairIsNoSideLine", "[Event \"e4\"] 1. e4 e5", "1w 1b"},
+        TClockCase{"HeaderResultEndsNothing", "[Result \"1-0\"] 1. e4 e5 1-0 2. Nf3", "1w 1b x"}),
     CaseName);
 
 // --- Walks --------------------------------------------------------------------
@@ -142,6 +143,11 @@ INSTANTIATE_TEST_SUITE_P(
                        "1. e4 e5 2. f4 g5 1-0 After the game White found 3. fxg5 with a big plus.",
                        "1. e4 e5 2. f4 g5 {1-0 After the game White found 3. fxg5 with a big plus.} *",
                        "00004"},
+        // A playing site's download: its header's result is no end of the game.
+        TClockWalkCase{"HeaderAndClocks", "",
+                       "[Event \"Casual\"]\n[Result \"1-0\"]\n\n1. e4 { [%clk 0:03:00] } 1... e5 { [%clk 0:02:59] } "
+                       "2. Qh5 $6 { [%clk 0:02:58] } 1-0",
+                       "{Event \"Casual\"] [Result \"1-0\"} 1. e4 e5 2. Qh5 $6 {1-0} *", "40004"},
         TClockWalkCase{"NoNumbersAsBefore", "", "e4 e5 Nf3 Nc6 Bc4", "1. e4 e5 2. Nf3 Nc6 3. Bc4 *", "00000"},
         TClockWalkCase{"FragmentIntoASetUpPosition", Fragment + "*", "25. Rxe6 Kxe6 26. Qg4+",
                        "[SetUp \"1\"]\n" + Fragment + "\n1. Rxe6 Kxe6 2. Qg4+ *", "000"},

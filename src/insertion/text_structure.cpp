@@ -145,11 +145,13 @@ TTextStructure::TTextStructure(const std::string& text, const thody& entries)
   size_t firstResult = entries.size(), firstTopResult = entries.size();
   // The last move written at each open level, the game's own line first.
   std::vector<int32_t> lastMove{-1};
+  bool anyMove = false;
   for (size_t i = 0; i < entries.size(); ++i) {
     const thod& entry = entries[i];
     scan.AdvanceTo(entry.StartPos - 1);
     inBraces_[i] = scan.InBraces();
     if (entry.Kind == rkMove && !inBraces_[i]) {
+      anyMove = true;
       TBracketStep& step = steps_[i] = scan.TakeStep();
       for (int32_t k = 0; k < step.Closes && lastMove.size() > 1; ++k) lastMove.pop_back();
       step.Anchor = lastMove.back();
@@ -157,7 +159,8 @@ TTextStructure::TTextStructure(const std::string& text, const thody& entries)
       lastMove.resize(lastMove.size() + size_t(step.Opens), -1);
       lastMove.back() = int32_t(i);
     }
-    if (entry.Kind == rkResult && !inBraces_[i]) {
+    // A result before any move ends no game: a header's [Result "1-0"].
+    if (entry.Kind == rkResult && !inBraces_[i] && anyMove) {
       firstResult = std::min(firstResult, i);
       if (scan.Depth() == 0) firstTopResult = std::min(firstTopResult, i);
     }
