@@ -86,8 +86,13 @@ BENCHMARK_CAPTURE(CommentRun, RejectedMoveAndNote, std::string("Kh5 {note} "))
     ->ArgsProduct({{2000, 20000}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
 // Results are never handled by the policy; every one is accepted as a comment.
+// 25,000 / 100,000 / 400,000 pieces of 4 bytes: 100 KB, 400 KB, 1.6 MB of text;
+// the time per entry should stay flat.
 BENCHMARK_CAPTURE(CommentRun, Result, std::string("1-0 "))
-    ->ArgsProduct({{2000, 20000}, {0, 1}})
+    ->ArgsProduct({{2000, 25000, 100000, 400000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CommentRun, BracedComment, std::string("{a} "))
+    ->ArgsProduct({{25000, 100000, 400000}, {1}})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs every test: native (plain and with ASan+UBSan), the Windows build under
-# Wine, and the reader's fuzzer. Installs what it needs first.
+# Wine with a minute of random input, and the two fuzzers. Installs what it needs first.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
@@ -28,7 +28,7 @@ win32_tests() {
 stage "native tests" native_tests native
 stage "native tests with sanitizers" native_tests native-san
 stage "win32 tests under Wine" win32_tests
-[ -f scripts/fuzz.sh ] && stage "reader fuzzing" bash scripts/fuzz.sh
+[ -f scripts/fuzz.sh ] && stage "fuzzing (the reader, the whole walk)" bash scripts/fuzz.sh
 
 if [ ${#failed[@]} -eq 0 ]; then
   echo "ALL TESTS PASSED"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "hostsim/core/notation_places.h"
 #include "hostsim/core/pgn_reader.h"
@@ -47,7 +48,7 @@ TEST(ScriptSteps, AFaultyStepIsNamedWithTheFault) {
       {"click 10 x", "step \"click 10 x\" takes whole numbers only"},
       {"goto 1 2", "step \"goto 1 2\" has the wrong number of arguments"},
       {"wait ", "step \"wait\" needs an argument"},
-      {"key F5", "step \"key F5\" names no key this script knows"},
+      {"key F13", "step \"key F13\" names no key this script knows"},
       {"menu 1", "step \"menu 1\" has the wrong number of arguments"},
       {"menu-bar x", "step \"menu-bar x\" takes whole numbers only"},
   };
@@ -60,16 +61,31 @@ TEST(ScriptSteps, AFaultyStepIsNamedWithTheFault) {
 }
 
 TEST(ScriptSteps, KeyNamesGiveWindowsKeyCodes) {
-  EXPECT_EQ(KeyCode("Enter"), 13);
-  EXPECT_EQ(KeyCode("Escape"), 27);
-  EXPECT_EQ(KeyCode("Space"), 32);
-  EXPECT_EQ(KeyCode("Up"), 38);
-  EXPECT_EQ(KeyCode("Right"), 39);
-  EXPECT_EQ(KeyCode("Down"), 40);
-  EXPECT_EQ(KeyCode("q"), 'Q');
-  EXPECT_EQ(KeyCode("Q"), 'Q');
-  EXPECT_EQ(KeyCode("enter"), 0);
-  EXPECT_EQ(KeyCode("1"), 0);
+  const std::pair<const char*, int32_t> keys[] = {
+      {"Enter", 13},   {"Escape", 27},   {"Space", 32},  {"Tab", 9},       {"Backspace", 8},  {"Delete", 46},
+      {"Left", 37},    {"Up", 38},       {"Right", 39},  {"Down", 40},     {"Home", 36},      {"End", 35},
+      {"PageUp", 33},  {"PageDown", 34}, {"q", 'Q'},     {"Q", 'Q'},       {"0", '0'},        {"9", '9'},
+      {"F1", 112},     {"F5", 116},      {"F12", 123},   {"enter", 0},     {"F0", 0},         {"F13", 0},
+      {"F01", 0},      {"F+1", 0},       {"f1", 0},      {"10", 0},        {"Ж", 0},          {"", 0}};
+  for (const auto& [name, code] : keys) EXPECT_EQ(KeyCode(name), code) << name;
+}
+
+// Random input is carried on past what it cannot do: the faulty steps are
+// named and left out, the good ones kept in order.
+TEST(ScriptSteps, SkippingKeepsTheGoodStepsAndNamesTheFaultyOnes) {
+  std::vector<TScriptStep> steps;
+  std::string error;
+  std::vector<std::string> skipped;
+  ASSERT_TRUE(ParseScript("menu; key F13; click 1; key 7; fly; drag 1 2 3 4", steps, error, &skipped));
+  ASSERT_EQ(steps.size(), 3u);
+  EXPECT_EQ(steps[0].Kind, TStepKind::Menu);
+  EXPECT_EQ(steps[1].Text, "7");
+  EXPECT_EQ(steps[2].Kind, TStepKind::Drag);
+  EXPECT_EQ(skipped, (std::vector<std::string>{"step \"key F13\" names no key this script knows",
+                                               "step \"click 1\" has the wrong number of arguments",
+                                               "step \"fly\" is not a known step"}));
+  EXPECT_TRUE(error.empty());
+  EXPECT_FALSE(ParseScript("menu; key F13", steps, error));
 }
 
 class NotationPlaces : public ::testing::Test {

@@ -420,11 +420,12 @@ void HOSTCALL OpenDecisionStandIn() {
                        TinyPaint);
 }
 
-int RunSteps(const std::string& script) {
+int RunSteps(const std::string& script, bool keepGoing = false) {
   std::vector<hostsim::TScriptStep> steps;
   std::string error;
-  EXPECT_TRUE(hostsim::ParseScript(script, steps, error)) << error;
-  StartScript(steps);
+  std::vector<std::string> skipped;
+  EXPECT_TRUE(hostsim::ParseScript(script, steps, error, keepGoing ? &skipped : nullptr)) << error;
+  StartScript(steps, keepGoing);
   MSG msg;
   while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
     TranslateMessage(&msg);
@@ -480,6 +481,32 @@ TEST_F(HostWindows, AStepThatCannotBeCarriedOutStopsTheScriptWithItsReason) {
   Framed();
   EXPECT_EQ(RunSteps("click 10 900"), 2);
   EXPECT_EQ(ScriptError(), "step \"click 10 900\": point 10,900 is outside the plug-in window (300 x 200)");
+}
+
+// Random input: what cannot be done is skipped and the rest still runs; a
+// drag may end anywhere, where a real pointer would stop at the screen's edge.
+TEST_F(HostWindows, KeepingGoingSkipsWhatCannotBeDoneAndDragsEndOffTheWindow) {
+  TCommandRecord record;
+  Api.HostRegisterCommand(&record, OpenDecisionStandIn);
+  ASSERT_TRUE(hostsim::LoadSimGamePgn("1. d4 d5 2. c4 e6 *"));
+  EXPECT_EQ(RunSteps("goto 0; click 10 10; goto 9; key F99; menu; wait Копирование партии; key F7; "
+                     "click 10 900; key 5; drag 150 12 2000 -5000; goto 2",
+                     true),
+            0);
+  EXPECT_EQ(ScriptError(), "");
+  EXPECT_EQ(KeysSeen, (std::vector<UINT>{VK_F7, '5'}));
+  const int right = GetSystemMetrics(SM_XVIRTUALSCREEN) + GetSystemMetrics(SM_CXVIRTUALSCREEN) - 1;
+  const int top = GetSystemMetrics(SM_YVIRTUALSCREEN);
+  // The caption was held 150, 12 into the window; the pointer stopped at the screen's top right.
+  EXPECT_EQ(PlaceAfterMove.left, right - 150);
+  EXPECT_EQ(PlaceAfterMove.top, top - 12);
+  EXPECT_EQ(hostsim::SimGame().CurrentPly(), 2);
+
+  // Without keeping going the same drag is carried out, and the first failure still stops.
+  EXPECT_EQ(RunSteps("drag 150 12 190 -5000; click 10 900; goto 1"), 2);
+  EXPECT_EQ(ScriptError(), "step \"click 10 900\": point 10,900 is outside the plug-in window (300 x 200)");
+  EXPECT_EQ(PlaceAfterMove.top, top - 12);
+  EXPECT_EQ(hostsim::SimGame().CurrentPly(), 2);
 }
 
 }  // namespace

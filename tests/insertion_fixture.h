@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "host_snapshot.h"
 #include "hostsim/core/host_entries.h"
 #include "hostsim/core/sim_game.h"
 #include "insertion/insertion.h"
@@ -49,22 +50,9 @@ struct TWhere {
   int32_t NestedPly = 0;
 };
 
-// What must not change when a proposal is made or a move is rejected.
-struct TSnapshot {
-  std::string Pgn;
-  int32_t LineId;
-  int32_t Ply;
-  bool operator==(const TSnapshot& o) const { return Pgn == o.Pgn && LineId == o.LineId && Ply == o.Ply; }
-};
+using TSnapshot = THostSnapshot;
 
-inline std::ostream& operator<<(std::ostream& out, const TSnapshot& s) {
-  return out << "line " << s.LineId << " ply " << s.Ply << ": " << s.Pgn;
-}
-
-inline TSnapshot Snapshot() {
-  const hostsim::GameTree& game = hostsim::SimGame();
-  return {hostsim::SimGamePgn(), game.CurrentLineId(), game.CurrentPly()};
-}
+inline TSnapshot Snapshot() { return HostSnapshot(); }
 
 inline std::string Enabled(const TInsertion& walk) {
   std::string s;

@@ -51,6 +51,8 @@ const std::string MainAfterBlack12 = Opening + " 12. Nf3 Nf6 *";
 const std::string SideLineBc4 = Opening + " 12. Nf3 (12. Bc4 Nf6 13. d3) *";
 const TWhere InBc4After13d3{OpeningPlies, 1, 3};
 const TWhere RightAfterBc4{OpeningPlies, 1, 1};
+// Where a side line starts: its branching position, the host still in the line.
+const TWhere WhereBc4Starts{OpeningPlies, 1, 0};
 
 INSTANTIATE_TEST_SUITE_P(
     EdgeCases, ProposalTest,
@@ -113,6 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Opening + " 12. Nf3 (12. Bc4 Nf6 13. d3 (13. d4)) *"},
         TChoiceCase{"NewBranchAfterSideLinesFirstMoveLeavesIt", Opening + " 12. Nf3 (12. Bc4) *", RightAfterBc4,
                     "12... Nf6", chNewBranch, Opening + " 12. Nf3 (12. Bc4) 12... Nf6 *"},
+        TChoiceCase{"NewBranchWhereASideLineStarts", SideLineBc4, WhereBc4Starts, "12. d4", chNewBranch,
+                    Opening + " 12. Nf3 (12. Bc4 Nf6 13. d3) (12. d4) *"},
         TChoiceCase{"ExitAndContinue", SideLineBc4, InBc4After13d3, "12... Nf6", chExitAndContinue,
                     Opening + " 12. Nf3 (12. Bc4 Nf6 13. d3) 12... Nf6 *"},
         TChoiceCase{"ExitAndBranch", SideLineBc4, InBc4After13d3, "12. d4", chExitAndBranch,
@@ -311,6 +315,7 @@ const std::string TwoSideLines = Opening + " 12. Nf3 (12. d4) (12. Bc4 Nf6 13. d
 const std::string NestedSideLine = Opening + " 12. Nf3 (12. Bc4 Nf6 (12... d5 13. exd5) 13. d3) *";
 const TWhere InBc4AfterNf6{OpeningPlies, 1, 2};
 const TWhere InD5AfterD5{OpeningPlies, 1, 1, 1, 1};
+const TWhere WhereD5Starts{OpeningPlies, 1, 1, 1, 0};
 
 INSTANTIATE_TEST_SUITE_P(
     RestorePaths, RejectTest,
@@ -321,6 +326,10 @@ INSTANTIATE_TEST_SUITE_P(
                     TRejectCase{"NewBranchInSideLine", SideLineBc4, InBc4After13d3, "13. Ke5", chNewBranch},
                     TRejectCase{"NewBranchAtStartOfGame", MainAfterWhite12, {0, 0, 0}, "e1=Q", chNewBranch},
                     TRejectCase{"NewBranchAfterFirstMoveOfSideLine", SideLineBc4, RightAfterBc4, "12... Ke5",
+                                chNewBranch},
+                    TRejectCase{"NewBranchWhereASideLineStarts", SideLineBc4, WhereBc4Starts, "11... Ke5",
+                                chNewBranch},
+                    TRejectCase{"NewBranchWhereANestedLineStarts", NestedSideLine, WhereD5Starts, "12. Ke5",
                                 chNewBranch},
                     TRejectCase{"ExitAndContinue", SideLineBc4, InBc4After13d3, "12... Ke5", chExitAndContinue},
                     TRejectCase{"ExitAndContinueFromSecondSideLine", TwoSideLines, {OpeningPlies, 2, 3},
@@ -510,15 +519,72 @@ TEST_F(InsertionTest, CommentsInARowAreJoinedAndAMoveStartsAfresh) {
   EXPECT_EQ(hostsim::SimGamePgn(), "1. e4 {first} e5 {second} *\n");
 }
 
+// A player who takes every move for a move, even one the walk proposes as text.
+int32_t InsistOnMoves(const TInsertion& w) {
+  return w.Entries()[size_t(w.CurrentIndex())].Kind == rkMove ? int32_t(chContinue) : w.SelectedChoice();
+}
+
 TEST_F(InsertionTest, CommentsOutliveARejectedMove) {
   policy_ = cpAdd;
   ReadText("1. e4 {a} Kh5 {b}");
   walk_->Start();
-  const auto insistOnMoves = [](const TInsertion& w) {
-    return w.Entries()[size_t(w.CurrentIndex())].Kind == rkMove ? int32_t(chContinue) : w.SelectedChoice();
-  };
-  EXPECT_EQ(walk_->RunToEnd(insistOnMoves), std::vector<int32_t>{2});
+  EXPECT_EQ(walk_->RunToEnd(InsistOnMoves), std::vector<int32_t>{2});
   EXPECT_EQ(hostsim::SimGamePgn(), "1. e4 {a b} *\n");
+}
+
+// The host's comment calls, counted on their way to the stand-in host.
+int CommentCalls = 0;
+void HOSTCALL CountedSetComment(const char* text) {
+  ++CommentCalls;
+  reinterpret_cast<THostSetComment>(CoreLookup(idHostSetComment))(text);
+}
+intptr_t HOSTCALL LookupCountingComments(int32_t id) {
+  return id == idHostSetComment ? reinterpret_cast<intptr_t>(&CountedSetComment) : CoreLookup(id);
+}
+
+// Walked without stops, each run of comments and results reaches the host
+// once, before the next move or at the end; a player who stops at every entry
+// sees the comment joined so far in the host each time, and both build one game.
+TEST_F(InsertionTest, ARunWithoutStopsReachesTheHostOnce) {
+  const std::string text = "1. e4 {a} e5 {b} 1-0 {c} 0-1";
+  const std::string pgn = "1. e4 {a} e5 {b 1-0 c 0-1} *\n";
+  Bind(LookupCountingComments);
+  CommentCalls = 0;
+  ReadText(text);
+  walk_->Start();
+  EXPECT_TRUE(walk_->RunToEnd().empty());
+  EXPECT_EQ(CommentCalls, 2);
+  EXPECT_EQ(hostsim::SimGamePgn(), pgn);
+
+  Bind(LookupCountingComments);
+  CommentCalls = 0;
+  ReadText(text);
+  walk_->Start();
+  const std::vector<std::string> seen = {"", "", "{a}", "", "{b}", "{b 1-0}", "{b 1-0 c}"};
+  for (const std::string& comment : seen) {
+    EXPECT_EQ(hostsim::SimGame().Current().Comment(), comment) << "at entry " << walk_->CurrentIndex();
+    walk_->Perform(walk_->SelectedChoice());
+  }
+  EXPECT_TRUE(walk_->Finished());
+  EXPECT_EQ(CommentCalls, 5);
+  EXPECT_EQ(hostsim::SimGamePgn(), pgn);
+
+  // A move that goes elsewhere in the tree sends it first, to the move it follows.
+  Bind(LookupCountingComments);
+  ReadText("1. e4 e5 {x} (1... c5) 2. Nf3");
+  walk_->Start();
+  EXPECT_TRUE(walk_->RunToEnd().empty());
+  EXPECT_EQ(hostsim::SimGamePgn(), "1. e4 e5 {x} (1... c5) 2. Nf3 *\n");
+
+  // Moves the host refuses within the run do not send it either.
+  Bind(LookupCountingComments);
+  CommentCalls = 0;
+  policy_ = cpAdd;
+  ReadText("1. e4 {a} Kh5 {b} Kh5 {c} e5");
+  walk_->Start();
+  EXPECT_EQ(walk_->RunToEnd(InsistOnMoves), (std::vector<int32_t>{2, 4}));
+  EXPECT_EQ(CommentCalls, 1);
+  EXPECT_EQ(hostsim::SimGamePgn(), "1. e4 {a b c} e5 *\n");
 }
 
 TEST_F(InsertionTest, ListEndingOnAPolicyHandledCommentCloses) {

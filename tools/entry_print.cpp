@@ -1,7 +1,9 @@
 #include "entry_print.h"
 
 #include <cstdio>
+#include <ostream>
 #include <string>
+#include <string_view>
 
 #include "reader/read_game_text.h"
 #include "reader/text_decode.h"
@@ -47,10 +49,8 @@ std::string Flags(const thod& m) {
   return s.empty() ? "-" : s;
 }
 
-// The entry's text in UTF-8 with control characters escaped; `json` selects JSON escapes.
-std::string Quoted(const std::string& cp1251, bool json) {
-  std::string out = "\"";
-  for (char c : Cp1251ToUtf8(cp1251)) {
+void AppendEscaped(std::string& out, const std::string& utf8, bool json) {
+  for (char c : utf8) {
     switch (c) {
       case '"': out += "\\\""; break;
       case '\\': out += "\\\\"; break;
@@ -67,7 +67,24 @@ std::string Quoted(const std::string& cp1251, bool json) {
         }
     }
   }
-  return out + "\"";
+}
+
+// The entry's text in UTF-8 with control characters escaped; `json` selects JSON escapes.
+// Converted a piece at a time: a long comment is never held again whole.
+struct Quoted {
+  std::string_view Cp1251;
+  bool Json;
+};
+
+std::ostream& operator<<(std::ostream& out, const Quoted& q) {
+  constexpr size_t Piece = size_t(1) << 16;
+  std::string escaped = "\"";
+  for (size_t at = 0; at < q.Cp1251.size(); at += Piece) {
+    AppendEscaped(escaped, Cp1251ToUtf8(q.Cp1251.substr(at, Piece)), q.Json);
+    out << escaped;
+    escaped.clear();
+  }
+  return out << escaped << '"';
 }
 
 }  // namespace
@@ -82,7 +99,7 @@ void PrintEntryLines(std::ostream& out, const std::string& GameText, const thody
           << " promo=" << PieceLetter(m.Promotion) << " nag=" << int(m.Nag) << " flags=" << Flags(m)
           << " alt=" << PieceLetter(m.AltPiece);
     }
-    out << ' ' << Quoted(EntryText(GameText, m), false) << '\n';
+    out << ' ' << Quoted{EntryView(GameText, m), false} << '\n';
   }
 }
 
@@ -90,7 +107,7 @@ void PrintEntriesJson(std::ostream& out, const std::string& GameText, const thod
   out << '[';
   for (size_t i = 0; i < Moves.size(); ++i) {
     const thod& m = Moves[i];
-    out << (i ? ",\n " : "\n ") << "{\"Kind\":" << int(m.Kind) << ",\"Text\":" << Quoted(EntryText(GameText, m), true)
+    out << (i ? ",\n " : "\n ") << "{\"Kind\":" << int(m.Kind) << ",\"Text\":" << Quoted{EntryView(GameText, m), true}
         << ",\"FromFile\":" << int(m.FromFile) << ",\"FromRank\":" << int(m.FromRank)
         << ",\"ToFile\":" << int(m.ToFile) << ",\"ToRank\":" << int(m.ToRank)
         << ",\"Piece\":" << int(m.Piece) << ",\"MoveNo\":" << m.MoveNo << ",\"Side\":" << int(m.Side)

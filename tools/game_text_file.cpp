@@ -31,10 +31,10 @@ std::string TooLarge(const std::string& path) {
          std::to_string(MaxGameFileBytes) + " bytes)";
 }
 
-bool TooLargeBySize(std::FILE* file) {
+// A regular file's size, 0 for a pipe or device.
+uint64_t RegularFileSize(std::FILE* file) {
   struct stat info {};
-  return fstat(fileno(file), &info) == 0 && S_ISREG(info.st_mode) &&
-         uint64_t(info.st_size) > MaxGameFileBytes;
+  return fstat(fileno(file), &info) == 0 && S_ISREG(info.st_mode) ? uint64_t(info.st_size) : 0;
 }
 
 // Doubling, yet never past the limit: a pipe read to the limit takes that much memory, not
@@ -82,8 +82,11 @@ bool LoadGameTextFile(const std::string& path, TTextEncoding encoding, std::stri
                       std::string& note, std::string& error) {
   FileHandle file = Open(path);
   if (!file) return error = "cannot open " + ShownFileName(path) + ": " + std::strerror(errno), false;
-  if (TooLargeBySize(file.get())) return error = TooLarge(path), false;
+  const uint64_t size = RegularFileSize(file.get());
+  if (size > MaxGameFileBytes) return error = TooLarge(path), false;
   BoundedRead read{{}, encoding};
+  // The whole file and the last chunk's room: the text is never moved while it is read.
+  read.Bytes.reserve(size_t(size) + kChunkBytes);
   if (!ReadBounded(file.get(), read))
     return error = "cannot read " + ShownFileName(path) + ": " + std::strerror(errno), false;
   if (read.BeyondLimit) return error = TooLarge(path), false;
@@ -93,6 +96,9 @@ bool LoadGameTextFile(const std::string& path, TTextEncoding encoding, std::stri
     read.Bytes.resize(read.NulAt);
   }
   gameText = DecodeGameText({read.Bytes.data(), read.Bytes.size()}, read.Form);
+  // The bytes as read go before the text grows by its NUL: never three copies at once.
+  std::vector<char>().swap(read.Bytes);
+  gameText.reserve(gameText.size() + 1);  // exactly: appending alone would double it
   gameText += '\0';
   return true;
 }

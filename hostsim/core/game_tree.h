@@ -14,6 +14,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/host_records.h"
@@ -96,7 +97,7 @@ class GameTree {
   // line; elsewhere one index back. False at the start of the main line.
   bool StepBack();
   bool GoToPly(int32_t ply);
-  void SetComment(const std::string& text) { Current().CommentToChange() = text; }
+  void SetComment(std::string text) { Current().CommentToChange() = std::move(text); }
 
   bool InSideLine() const { return place_.InLine != &lines_.front(); }
   int32_t LastPly() const { return int32_t(place_.InLine->Nodes.size()) - 1; }

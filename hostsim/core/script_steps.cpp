@@ -67,16 +67,24 @@ int32_t KeyCode(const std::string& name) {
   static const struct {
     const char* Name;
     int32_t Code;
-  } Named[] = {{"Enter", 13}, {"Space", 32}, {"Right", 39}, {"Up", 38}, {"Down", 40}, {"Escape", 27}};
+  } Named[] = {{"Enter", 13},  {"Space", 32}, {"Tab", 9},       {"Backspace", 8},  {"Escape", 27},
+               {"Delete", 46}, {"Left", 37},  {"Up", 38},       {"Right", 39},     {"Down", 40},
+               {"Home", 36},   {"End", 35},   {"PageUp", 33},   {"PageDown", 34}};
   for (const auto& key : Named)
     if (name == key.Name) return key.Code;
+  int32_t function = 0;
+  if (name.size() >= 2 && name[0] == 'F' && name[1] >= '1' && name[1] <= '9' && ParseNumber(name.substr(1), function) &&
+      function >= 1 && function <= 12)
+    return 111 + function;  // F1 is 112
   if (name.size() != 1) return 0;
   char c = name[0];
   if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
-  return (c >= 'A' && c <= 'Z') ? c : 0;  // letter keys are numbered by their capital
+  // Letter keys are numbered by their capital, digit keys by the digit.
+  return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ? c : 0;
 }
 
-bool ParseScript(const std::string& script, std::vector<TScriptStep>& steps, std::string& error) {
+bool ParseScript(const std::string& script, std::vector<TScriptStep>& steps, std::string& error,
+                 std::vector<std::string>* skipped) {
   steps.clear();
   std::istringstream in(script);
   std::string part;
@@ -85,8 +93,10 @@ bool ParseScript(const std::string& script, std::vector<TScriptStep>& steps, std
     if (source.empty()) continue;
     TScriptStep step;
     if (const char* fault = ParseStep(source, step)) {
-      error = "step \"" + source + "\" " + fault;
-      return false;
+      const std::string why = "step \"" + source + "\" " + fault;
+      if (!skipped) return error = why, false;
+      skipped->push_back(why);
+      continue;
     }
     steps.push_back(step);
   }

@@ -11,7 +11,7 @@ namespace hostsim {
 enum class TStepKind {
   Menu,             // pick the plug-in's menu item
   MenuBar,          // enter the main window's menu bar, as the Alt key does
-  Key,              // Text: Enter, Space, Right, Up, Down, Escape or one letter
+  Key,              // Text: a key name KeyCode knows
   EnterUntilClosed, // Enter on the decision window until it has gone
   Click,            // Numbers: x, y in the foreground plug-in window
   Drag,             // Numbers: x1, y1, x2, y2
@@ -31,10 +31,14 @@ struct TScriptStep {
 };
 
 // The virtual-key code of a key step's name (Windows numbering), 0 for a
-// name that is not a key the script knows.
+// name that is not a key the script knows: Enter, Space, Tab, Backspace,
+// Escape, Delete, the arrows, Home, End, PageUp, PageDown, F1 to F12, one
+// letter or one digit.
 int32_t KeyCode(const std::string& name);
 
-// False with error naming the faulty step and why.
-bool ParseScript(const std::string& script, std::vector<TScriptStep>& steps, std::string& error);
+// False with error naming the faulty step and why. Given `skipped`, a faulty
+// step is not an error: it is left out and named there with its fault.
+bool ParseScript(const std::string& script, std::vector<TScriptStep>& steps, std::string& error,
+                 std::vector<std::string>* skipped = nullptr);
 
 }  // namespace hostsim

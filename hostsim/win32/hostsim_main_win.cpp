@@ -23,11 +23,14 @@ namespace {
 
 const char Usage[] =
     "usage: hostsim.exe --plugin PATH [--start FILE.pgn] [--text FILE] [--old-host] [--print-menu]\n"
-    "                   [--pick-plugin-item] [--script STEPS] [--screenshot FILE.bmp|FILE.png] [--pgn FILE] [--quit]\n"
-    "STEPS, separated by ';': menu | menu-bar | key Enter|Space|Right|Up|Down|Escape|LETTER | enter-until-closed |\n"
-    "  click X Y | drag X1 Y1 X2 Y2 | wait TITLE | shot FILE | shot-main FILE |\n"
-    "  shot-screen FILE | goto N | goto-side K N\n"
-    "With --script the host quits when the script is done (status 2 when a step fails).\n";
+    "                   [--pick-plugin-item] [--script STEPS [--keep-going]] [--screenshot FILE.bmp|FILE.png]\n"
+    "                   [--pgn FILE] [--quit]\n"
+    "STEPS, separated by ';': menu | menu-bar | key KEY | enter-until-closed | click X Y |\n"
+    "  drag X1 Y1 X2 Y2 | wait TITLE | shot FILE | shot-main FILE | shot-screen FILE | goto N | goto-side K N\n"
+    "KEY: Enter Space Tab Backspace Escape Delete Left Up Right Down Home End PageUp PageDown F1..F12,\n"
+    "  a letter or a digit\n"
+    "With --script the host quits when the script is done (status 2 when a step fails; with\n"
+    "--keep-going a step that fails is named on stderr and skipped).\n";
 
 struct TOptions {
   std::wstring Plugin;
@@ -39,6 +42,7 @@ struct TOptions {
   std::wstring Start;    // a PGN file to open first
   std::wstring Text;     // a file whose text goes on the clipboard
   std::wstring Script;
+  bool KeepGoing = false;  // skip the steps that cannot be carried out
   std::wstring Pgn;      // where the game goes as PGN at the end
 };
 
@@ -56,6 +60,7 @@ bool ParseOptions(int argc, wchar_t** argv, TOptions& o) {
     else if (a == L"--print-menu") o.PrintMenu = true;
     else if (a == L"--pick-plugin-item") o.PickPluginItem = true;
     else if (a == L"--quit") o.Quit = true;
+    else if (a == L"--keep-going") o.KeepGoing = true;
     else return false;
   }
   return !o.Plugin.empty();
@@ -133,8 +138,8 @@ int RunMessageLoop() {
   return static_cast<int>(msg.wParam);
 }
 
-int RunScript(const std::vector<hostsim::TScriptStep>& steps) {
-  StartScript(steps);
+int RunScript(const std::vector<hostsim::TScriptStep>& steps, bool keepGoing) {
+  StartScript(steps, keepGoing);
   int status = RunMessageLoop();
   if (!ScriptError().empty()) Refuse(ScriptError());
   return status;
@@ -181,7 +186,7 @@ int Run(const TOptions& o, const std::vector<hostsim::TScriptStep>& steps) {
     PrintUtf8(L"hostsim: the plug-in registered no command\n");
     status = 1;
   }
-  if (!o.Script.empty()) status = std::max(status, RunScript(steps));
+  if (!o.Script.empty()) status = std::max(status, RunScript(steps, o.KeepGoing));
   status = std::max(status, SaveScreenshot(o.Screenshot));  // while the main window is still there
   if (o.Script.empty() && !o.Quit) RunMessageLoop();
   status = std::max(status, SavePgn(o.Pgn));
@@ -204,6 +209,9 @@ int wmain(int argc, wchar_t** argv) {
   }
   std::vector<hostsim::TScriptStep> steps;
   std::string error;
-  if (!hostsim::ParseScript(Utf8(options.Script), steps, error)) return Refuse(error);
+  std::vector<std::string> skipped;
+  if (!hostsim::ParseScript(Utf8(options.Script), steps, error, options.KeepGoing ? &skipped : nullptr))
+    return Refuse(error);
+  for (const std::string& step : skipped) Complain(step + "; skipped");
   return Run(options, steps);
 }

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <memory>
 
@@ -34,6 +36,7 @@ struct TRunner {
   DWORD Deadline = 0;
   DWORD Timeout = StepTimeout;
   std::string Error;
+  bool KeepGoing = false;
   bool Busy = false;
   UINT_PTR Timer = 0;
 } Runner;
@@ -52,18 +55,30 @@ struct TPointerPlan {
   std::vector<POINT> Screen;
 };
 
+// Where a real pointer would stop: on the screen.
+POINT OnScreen(POINT p) {
+  const int left = GetSystemMetrics(SM_XVIRTUALSCREEN), top = GetSystemMetrics(SM_YVIRTUALSCREEN);
+  p.x = std::clamp<LONG>(p.x, left, left + std::max(GetSystemMetrics(SM_CXVIRTUALSCREEN), 1) - 1);
+  p.y = std::clamp<LONG>(p.y, top, top + std::max(GetSystemMetrics(SM_CYVIRTUALSCREEN), 1) - 1);
+  return p;
+}
+
+// The first point, where the button goes down, is in the window; a drag may
+// go on anywhere from there.
 TAction Resolve(const std::vector<POINT>& client, std::shared_ptr<TPointerPlan> plan) {
   return [client, plan] {
     HWND window = ForegroundFramedWindow();
     if (!window) return Fail("no plug-in window is open");
     RECT r;
     GetClientRect(window, &r);
+    const POINT first = client.front();
+    if (!PtInRect(&r, first))
+      return Fail("point " + std::to_string(first.x) + "," + std::to_string(first.y) +
+                  " is outside the plug-in window (" + std::to_string(r.right) + " x " + std::to_string(r.bottom) +
+                  ")");
     for (POINT p : client) {
-      if (!PtInRect(&r, p))
-        return Fail("point " + std::to_string(p.x) + "," + std::to_string(p.y) + " is outside the plug-in window (" +
-                    std::to_string(r.right) + " x " + std::to_string(r.bottom) + ")");
       ClientToScreen(window, &p);
-      plan->Screen.push_back(p);
+      plan->Screen.push_back(OnScreen(p));
     }
     return TOutcome::Done;
   };
@@ -175,6 +190,8 @@ std::vector<TAction> Expand(const TScriptStep& step) {
 void Finish(int status) {
   KillTimer(nullptr, Runner.Timer);
   Runner.Timer = 0;
+  // A menu a key opened (F10) runs its own loop, which would hold the quit back.
+  EndMenu();
   PostQuitMessage(status);
 }
 
@@ -182,6 +199,11 @@ void BeginStep() {
   Runner.Actions = Expand(Runner.Steps[Runner.Step]);
   Runner.Action = 0;
   Runner.Deadline = GetTickCount() + Runner.Timeout;
+}
+
+void NextStep() {
+  Runner.Actions.clear();
+  ++Runner.Step;
 }
 
 // One action per tick: what it posted is handled before the next tick comes.
@@ -194,11 +216,13 @@ void Advance() {
     outcome = Fail("still not done after " + std::to_string(Runner.Timeout / 1000) + " s");
   if (outcome == TOutcome::Failed) {
     Runner.Error = "step \"" + step.Source + "\": " + Runner.Error;
-    return Finish(2);
+    if (!Runner.KeepGoing) return Finish(2);
+    std::fputs(("hostsim: " + Runner.Error + "; skipped\n").c_str(), stderr);
+    Runner.Error.clear();
+    return NextStep();
   }
   if (outcome == TOutcome::Pending || ++Runner.Action < Runner.Actions.size()) return;
-  Runner.Actions.clear();
-  ++Runner.Step;
+  NextStep();
 }
 
 void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
@@ -210,9 +234,10 @@ void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
 
 }  // namespace
 
-void StartScript(const std::vector<TScriptStep>& steps) {
+void StartScript(const std::vector<TScriptStep>& steps, bool keepGoing) {
   Runner = TRunner{};
   Runner.Steps = steps;
+  Runner.KeepGoing = keepGoing;
   Runner.Timer = SetTimer(nullptr, 0, 20, Tick);
 }
 

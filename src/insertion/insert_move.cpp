@@ -94,6 +94,7 @@ bool TInsertion::InsertCurrentMove() {
   }
   checked_.Entry = -1;
   thod& entry = CurrentEntry();
+  SendComment();
   comments_.Clear();
   if (const TClockTick* tick = clock_.Tick(size_t(current_))) {
     tie_ = hostPly - tick->Ply;

@@ -21,6 +21,7 @@ TInsertion::TInsertion(const THostApi& api, TDecisionView& view, const TCommentP
 
 void TInsertion::Start() {
   comments_.Clear();
+  commentUnsent_ = false;
   current_ = 0;
   if (Finished()) {
     view_.Close();
@@ -77,6 +78,7 @@ void TInsertion::Advance() {
   for (;;) {
     ++current_;
     if (Finished()) {
+      SendComment();
       view_.Close();
       return;
     }
@@ -85,6 +87,7 @@ void TInsertion::Advance() {
     if (!IsCommentText(current_) || !settled) break;
     if (policy != cpSkip) AddComment();
   }
+  if (!runningToEnd_) SendComment();
   ShowEntry(current_);
   Propose();
   view_.RepaintChoices();
@@ -92,6 +95,7 @@ void TInsertion::Advance() {
 
 std::vector<int32_t> TInsertion::RunToEnd(const TChooser& choose) {
   std::vector<int32_t> rejected;
+  runningToEnd_ = true;
   while (!Finished()) {
     const int32_t entry = current_;
     Perform(choose(*this));
@@ -99,5 +103,6 @@ std::vector<int32_t> TInsertion::RunToEnd(const TChooser& choose) {
     rejected.push_back(entry);
     Perform(chSkip);
   }
+  runningToEnd_ = false;
   return rejected;
 }

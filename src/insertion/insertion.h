@@ -113,6 +113,9 @@ class TInsertion {
   void RecordPlace(const THostPlace& before);
   void NoteProseLine(int32_t choice);
   void AddComment();
+  // The joined comment goes to the host once per run of entries the walk
+  // handles on its own: before it stops, moves or finishes.
+  void SendComment();
   void Advance();
 
   THostTree host_;
@@ -128,6 +131,9 @@ class TInsertion {
   // moves, the host knows places.
   TPlacedMoves placed_;
   TCommentBuffer comments_;
+  bool commentUnsent_ = false;
+  // While RunToEnd runs no one sees the stops, so only moves and the end send.
+  bool runningToEnd_ = false;
   // In bracket mode: the move numbers the text gives, and how they are tied
   // to the host's (the offset set by the last move placed).
   const TTextClock clock_;

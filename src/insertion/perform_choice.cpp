@@ -30,6 +30,12 @@ void TInsertion::GoToExitAndBranch(TWayBack& back) const {
 void TInsertion::GoToNewBranch(TWayBack& back) const {
   if (host_.InSideLine()) {
     if (host_.CurrentPly() == 1) return GoToExitAndContinue(back);
+    // Where a side line starts, a step back leaves the line for its branching
+    // position; a step forward would not come back, so the way out is recorded.
+    if (host_.CurrentPly() == 0) {
+      back.Kind = TWayBack::Along;
+      return StepOutOfSideLine(host_, back.Way);
+    }
   } else if (host_.CurrentPly() <= 0) {
     // At the start of the game there is no move to branch beside; stepping
     // back and forward again would leave the player one move further on.
@@ -64,6 +70,9 @@ void TInsertion::GoBack(TWayBack& back) const {
 }
 
 bool TInsertion::PlaceMove(int32_t choice) {
+  // The comment belongs to the move the host stands after: it goes before a
+  // choice leaves that move to look for its place, or with the move accepted.
+  if (choice != chContinue || host_.CurrentPly() != host_.LastPly()) SendComment();
   TWayBack back;
   GoToPlaceOf(choice, back);
   if (InsertCurrentMove()) return true;
@@ -76,7 +85,12 @@ bool TInsertion::PlaceMove(int32_t choice) {
 // rather than erasing one the game already had.
 void TInsertion::AddComment() {
   AppendCommentText(CurrentEntry(), comments_);
-  if (!comments_.WorthKeeping()) return;
+  commentUnsent_ = commentUnsent_ || comments_.WorthKeeping();
+}
+
+void TInsertion::SendComment() {
+  if (!commentUnsent_) return;
+  commentUnsent_ = false;
   host_.SetComment(comments_.HostText());
   host_.RefreshViews(RefreshAfterComment);
 }

@@ -113,15 +113,17 @@ void ReadGameText(const std::string& GameText, thody& Moves, int32_t& CurMove, i
   Moves.resize(size_t(CurMove));
 }
 
-std::string EntryText(const std::string& GameText, const thod& m) {
+std::string_view EntryView(const std::string& GameText, const thod& m) {
   const size_t start = size_t(std::max(m.StartPos, 1)) - 1;
   if (start >= GameText.size() || m.EndPos <= m.StartPos) return {};
   std::string_view text = std::string_view(GameText).substr(start, size_t(m.EndPos - m.StartPos));
   if (m.Kind != rkComment) {
     while (!text.empty() && IsBlank(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
   }
-  return std::string(text);
+  return text;
 }
+
+std::string EntryText(const std::string& GameText, const thod& m) { return std::string(EntryView(GameText, m)); }
 
 thody ReadGameText(const std::string& GameText) {
   thody Moves;

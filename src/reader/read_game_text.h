@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "reader/thod.h"
 
@@ -12,8 +13,9 @@
 void ReadGameText(const std::string& GameText, thody& Moves, int32_t& CurMove, int32_t& pos);
 
 // An entry's text, read off its range: a comment's whole range, a move's or result's range
-// less its trailing blanks.
+// less its trailing blanks. The view lives as long as GameText stays unchanged.
 std::string EntryText(const std::string& GameText, const thod& m);
+std::string_view EntryView(const std::string& GameText, const thod& m);
 
 // Convenience for tools and tests: the entries of a whole text.
 thody ReadGameText(const std::string& GameText);

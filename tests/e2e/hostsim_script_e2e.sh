@@ -61,7 +61,27 @@ expect_refusal() {
 }
 expect_refusal "menu; fly 3" 'hostsim: step "fly 3" is not a known step'
 expect_refusal "menu; goto 999" 'hostsim: step "goto 999": the game has no such move'
-expect_refusal "key F1" 'hostsim: step "key F1" names no key this script knows'
+expect_refusal "key F13" 'hostsim: step "key F13" names no key this script knows'
+
+# Kept going, the same faults are named and skipped, and the rest of the script still runs.
+host --start "$src/examples/hostsim_start_game.pgn" --keep-going \
+  --script "key F13; goto 999; fly 3; goto 18; key F5; key 7" --pgn "$out/kept.pgn" 2>"$out/err"
+rc=$?
+[ $rc -eq 0 ] || fail "--keep-going ends with status 0, not $rc"
+for note in 'step "key F13" names no key this script knows; skipped' \
+  'step "goto 999": the game has no such move; skipped' 'step "fly 3" is not a known step; skipped'; do
+  grep -qF "hostsim: $note" "$out/err" || fail "--keep-going says: $note (it said: $(cat "$out/err"))"
+done
+[ "$(grep -c '; skipped' "$out/err")" -eq 3 ] || fail "--keep-going names only the three faulty steps"
+grep -q "30. exf5 Qf6 \*" "$out/kept.pgn" || fail "--keep-going still writes the game"
+
+# Found by random input (scripts/monkey.sh, seed 118): F10 in the main window opens its menu,
+# whose own loop held back the quit at the script's end, and the host never ended.
+timeout -k 5 30 wine "$bin/hostsim.exe" --plugin "$bin/copy_game.dll" --text "$src/examples/opera_game_ru.txt" \
+  --keep-going --script "menu; wait Копирование партии; key Escape; key F10" >/dev/null 2>"$out/err"
+rc=$?
+[ $rc -eq 124 ] || [ $rc -eq 137 ] && wineserver -k
+[ $rc -eq 0 ] || fail "a script ending in the main window's menu ends the host with status 0, not $rc"
 
 [ $failures -eq 0 ] && echo "hostsim script e2e: all passed"
 exit $failures

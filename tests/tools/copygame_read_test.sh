@@ -112,4 +112,15 @@ expect_refusal "unknown encoding" "unknown encoding 'koi8'" --encoding koi8 "$he
 expect_refusal "encoding without value" "needs a value" --encoding
 expect_refusal "usage shown" "usage: copygame-read" --bogus
 
+# A comment longer than the pieces the text is written out in: the Cyrillic letter, the quote
+# and the tab where one piece of 65,536 bytes ends and the next begins come out whole (the
+# text's closing NUL is the comment's last character).
+{ printf '{'; head -c 65532 /dev/zero | tr '\0' x; printf 'Ж"\t'; head -c 70000 /dev/zero | tr '\0' y; printf '}'; } \
+  > "$work/long_comment.txt"
+{ printf '0 comment 1 135539 "{'; head -c 65532 /dev/zero | tr '\0' x; printf 'Ж\\"\\t'
+  head -c 70000 /dev/zero | tr '\0' y; printf '}\\x00"\n'; } > "$work/long_comment.expected"
+"$tool" "$work/long_comment.txt" > "$work/long_comment.actual" || fail "long comment: exit status $?"
+cmp -s "$work/long_comment.expected" "$work/long_comment.actual" ||
+  fail "a long comment whole across pieces: $(cmp "$work/long_comment.expected" "$work/long_comment.actual" 2>&1)"
+
 finish copygame-read
