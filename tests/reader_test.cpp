@@ -46,6 +46,9 @@ const LayoutCase kLayouts[] = {
     {"12.", {"1-5 comment"}},
     // Russian texts may set blanks around the long form's separator.
     {"Ng1 - f3", {"1-10 move Ng1-f3"}},
+    // However many blanks, no-break ones too.
+    {"Ng1  -  f3", {"1-12 move Ng1-f3"}},
+    {"e2\u00A0\u00A0- e4", {"1-10 move Pe2-e4"}},
     {"1. e2 - e4 e7 — e5 2. Кg1 - f3 Кb8 x c6", {"1-12 move Pe2-e4 no=1 white", "12-20 move Pe7-e5",
                                              "20-32 move Ng1-f3 no=2 white", "32-41 move Nb8-c6 x"}},
     {"e2 -e4 e5 -", {"1-4 move P-e2", "4-8 comment", "8-11 move P-e5", "11-13 comment"}},
@@ -343,6 +346,8 @@ const NumberCase kNumbers[] = {
     {"99999999999999999999.e4", {"1-22 comment", "22-25 move P-e4"}},
     {"4294967297.e4", {"1-12 comment", "12-15 move P-e4"}},
     {"00000000000000000000001.e4", {"1-28 move P-e4 no=1 white"}},
+    // Beyond what 64 bits hold, too.
+    {"99999999999999999999999.e4", {"1-25 comment", "25-28 move P-e4"}},
     {"10000000000-0", {"1-15 comment"}},
 };
 

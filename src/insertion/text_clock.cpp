@@ -1,6 +1,8 @@
 #include "insertion/text_clock.h"
 
 #include <algorithm>
+#include <array>
+#include <string_view>
 
 #include "reader/char_classes.h"
 
@@ -28,14 +30,20 @@ int64_t WrittenPly(const thod& entry, int64_t previousPly) {
 }
 
 // A file letter, Latin or its Cyrillic look-alike (Windows-1251).
-bool IsFile(uint8_t c) { return (c >= 'a' && c <= 'h') || c == 0xE0 || c == 0xF1 || c == 0xE5; }
+constexpr bool IsFile(uint8_t c) { return (c >= 'a' && c <= 'h') || c == 0xE0 || c == 0xF1 || c == 0xE5; }
 
 // Characters of move notation: files, ranks, piece letters Latin and
 // Cyrillic (Windows-1251), and the marks written between and after them.
-bool IsNotation(uint8_t c) {
-  static const std::string marks = "KQRBNPCOo0x:-+#=!?/.()\x85\x96\x97\xCA\xD4\xCB\xD1\xF0";
-  return IsFile(c) || (c >= '0' && c <= '9') || marks.find(char(c)) != std::string::npos;
+constexpr std::array<bool, 256> NotationTable() {
+  std::array<bool, 256> table{};
+  for (const char c : std::string_view("KQRBNPCOo0x:-+#=!?/.()\x85\x96\x97\xCA\xD4\xCB\xD1\xF0")) table[uint8_t(c)] = true;
+  for (int c = 0; c < 256; ++c) table[size_t(c)] = table[size_t(c)] || IsFile(uint8_t(c)) || (c >= '0' && c <= '9');
+  return table;
 }
+
+constexpr std::array<bool, 256> kNotation = NotationTable();
+
+bool IsNotation(uint8_t c) { return kNotation[c]; }
 
 // Books and articles set the game's moves on lines of their own and tell
 // side lines inside their sentences.

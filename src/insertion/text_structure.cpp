@@ -1,6 +1,17 @@
 #include "insertion/text_structure.h"
 
+#include <array>
+#include <string_view>
+
 namespace {
+
+constexpr std::array<bool, 256> BracketTable() {
+  std::array<bool, 256> table{};
+  for (const char c : std::string_view("{}()[]")) table[uint8_t(c)] = true;
+  return table;
+}
+
+constexpr std::array<bool, 256> kBrackets = BracketTable();
 
 // Reads the text once, left to right: whether it stands inside a brace
 // comment, and the brackets outside them since the last move taken. Square
@@ -9,7 +20,7 @@ namespace {
 class TBracketScan {
  public:
   TBracketScan(const std::string& text, const std::vector<size_t>& squares)
-      : text_(text), lastClose_(text.rfind('}')), squares_(squares), square_(squares.begin()) {}
+      : text_(text), squares_(squares), square_(squares.begin()) {}
 
   // Text between brackets is passed over in one stride: a long game is
   // mostly moves.
@@ -19,7 +30,7 @@ class TBracketScan {
       if (inBraces_) {
         pos_ = std::min(text_.find('}', pos_), end);
       } else {
-        while (pos_ < end && !IsBracket(text_[pos_])) ++pos_;
+        while (pos_ < end && !kBrackets[uint8_t(text_[pos_])]) ++pos_;
       }
       if (pos_ == end) return;
       Take(text_[pos_]);
@@ -41,8 +52,12 @@ class TBracketScan {
   }
 
  private:
-  static bool IsBracket(char c) {
-    return c == '{' || c == '}' || c == '(' || c == ')' || c == '[' || c == ']';
+  // Where the text's last "}" stands, looked for at its first "{": a text
+  // of moves alone is not searched for one.
+  size_t LastClose() {
+    if (!lastCloseKnown_) lastClose_ = text_.rfind('}');
+    lastCloseKnown_ = true;
+    return lastClose_;
   }
   void Take(char c) {
     if (inBraces_) {
@@ -50,7 +65,7 @@ class TBracketScan {
       return;
     }
     // A "{" that no "}" follows groups nothing.
-    if (c == '{' && lastClose_ != std::string::npos && pos_ < lastClose_) inBraces_ = true;
+    if (c == '{' && LastClose() != std::string::npos && pos_ < LastClose()) inBraces_ = true;
     if (c == '[' || c == ']') {
       allSquares_.push_back(pos_);
       if (!IsSideLineSquare()) return;
@@ -85,7 +100,8 @@ class TBracketScan {
   }
 
   const std::string& text_;
-  const size_t lastClose_;
+  size_t lastClose_ = std::string::npos;
+  bool lastCloseKnown_ = false;
   size_t pos_ = 0;
   bool inBraces_ = false;
   int32_t depth_ = 0;

@@ -1,5 +1,6 @@
 #include "reader/move_reader.h"
 
+#include <cassert>
 #include <cstdlib>
 #include <cstring>
 
@@ -11,25 +12,43 @@ using namespace reader_chars;
 
 namespace {
 
-// Looks at the character at pos without reading past the end of the text.
+// Looks at the character at pos without reading past the end of the text; it keeps the
+// text's bytes at hand, as the reader's hot path looks at them through it.
 struct Cursor {
-  const std::string& text;
+  const unsigned char* bytes;  // bytes[0] is the character at position 1
   int32_t& pos;
   int32_t len;
 
   Cursor(const std::string& GameText, int32_t& p)
-      : text(GameText), pos(p), len(TextLength(GameText)) {}
+      : bytes(reinterpret_cast<const unsigned char*>(GameText.data())), pos(p), len(TextLength(GameText)) {}
+  // The character at position p, which is within the text.
+  unsigned char CharAt(int32_t p) const {
+    assert(p >= 1 && p <= len);
+    return bytes[p - 1];
+  }
   bool Ended() const { return pos > len; }
-  unsigned char Peek() const { return Ended() ? 0 : CharAt(text, pos); }
+  unsigned char Peek() const { return Ended() ? 0 : CharAt(pos); }
   // The character after the one at pos; 0 past the end.
-  unsigned char PeekNext() const { return pos + 1 > len ? 0 : CharAt(text, pos + 1); }
-  bool At(unsigned char c) const { return !Ended() && CharAt(text, pos) == c; }
+  unsigned char PeekNext() const { return pos + 1 > len ? 0 : CharAt(pos + 1); }
+  bool At(unsigned char c) const { return !Ended() && CharAt(pos) == c; }
   // The class value of the character at pos (file, rank), stepping over it when non-zero.
   uint8_t Take(uint8_t (*valueOf)(unsigned char)) {
     const uint8_t value = valueOf(Peek());
     if (value) ++pos;
     return value;
   }
+};
+
+// The reading position in a local of its own, written back when the reading is done: a
+// caller's variable could be an alias of the entry's byte fields, and every write to them
+// would make the position be read from memory again.
+struct TLocalPos {
+  int32_t& where;
+  int32_t pos;
+  explicit TLocalPos(int32_t& p) : where(p), pos(p) {}
+  ~TLocalPos() { where = pos; }
+  TLocalPos(const TLocalPos&) = delete;
+  TLocalPos& operator=(const TLocalPos&) = delete;
 };
 
 void ClearMoveFields(thod& m) {
@@ -119,7 +138,7 @@ void ReadMateWord(Cursor& c, thod& m) {
 }
 
 // "!" and "?" in pairs or alone; the "!" step comes last and overrides ("e4?!!" is "!").
-void ReadNag(Cursor& c, thod& m) {
+[[gnu::always_inline]] inline void ReadNag(Cursor& c, thod& m) {
   m.Nag = 0;
   if (c.At('?')) {
     ++c.pos;
@@ -150,7 +169,7 @@ int32_t EvaluationLength(const Cursor& c) {
     return first == '+' ? IsCastlingHyphen(next) || next == '=' : next == '+';
   };
   const unsigned char second = c.PeekNext();
-  if (second == '/') return c.pos + 2 <= c.len && closes(CharAt(c.text, c.pos + 2)) ? 3 : 0;
+  if (second == '/') return c.pos + 2 <= c.len && closes(c.CharAt(c.pos + 2)) ? 3 : 0;
   return closes(second) ? 2 : 0;
 }
 
@@ -167,16 +186,18 @@ inline bool SkipEvaluation(Cursor& c) {
   const int32_t length = EvaluationLength(c);
   if (length == 0) return false;
   const int32_t after = c.pos + length;
-  if (after <= c.len && !IsMoveEnd(CharAt(c.text, after))) return false;
+  if (after <= c.len && !IsMoveEnd(c.CharAt(after))) return false;
   c.pos = after;
   return true;
 }
 
-// Promotion, marks and end check: the tail shared by both move forms.
-bool ReadMoveTail(Cursor& c, thod& m) {
+// Promotion, marks and end check: the tail shared by both move forms, read after nearly
+// every move, so kept inline with the marks.
+[[gnu::always_inline]] inline bool ReadMoveTail(Cursor& c, thod& m) {
   if (c.Ended() || IsBlank(c.Peek())) return true;  // most moves have no marks
-  // A pawn's "=" on the last rank is its promotion's; anywhere else it may open a sign.
-  if (!IsPawnToLastRank(m) && SkipEvaluation(c)) return true;
+  // A pawn's "=" on the last rank is its promotion's; anywhere else it may open a sign. The
+  // rare sign is looked at before the piece, which no branch predictor guesses.
+  if (AtEvaluation(c) && !IsPawnToLastRank(m) && SkipEvaluation(c)) return true;
   if (!ReadPromotion(c, m) || !ReadCheckMateEqual(c, m)) return false;
   ReadMateWord(c, m);
   ReadNag(c, m);
@@ -215,9 +236,12 @@ bool IsSpacedSeparatorAt(const std::string& GameText, int32_t pos) {
   return pos + 2 <= len && IsSeparator(CharAt(GameText, pos + 1)) && isSpace(pos + 2);
 }
 
-// A quick look for IsSpacedSeparatorAt: what follows the blank after a move is seldom a dash.
+// A quick look for IsSpacedSeparatorAt: what follows the blank after a move is seldom a
+// separator or another space.
 bool MayBeSpacedSeparatorAt(const std::string& GameText, int32_t pos) {
-  return pos + 1 <= TextLength(GameText) && !IsMoveStart(CharAt(GameText, pos + 1)) && !IsDigit(CharAt(GameText, pos + 1));
+  if (pos + 1 > TextLength(GameText)) return false;
+  const unsigned char next = CharAt(GameText, pos + 1);
+  return IsSeparator(next) || next == ' ' || next == NoBreakSpace;
 }
 
 // The long form over a spaced separator, or the square the short form read (shortMove up to
@@ -368,7 +392,9 @@ bool IsShortPawnCapture(const std::string& GameText, const thod& m, int32_t from
 
 }  // namespace
 
-bool ReadShortMove(const std::string& GameText, thod& m, int32_t& pos) {
+bool ReadShortMove(const std::string& GameText, thod& m, int32_t& where) {
+  TLocalPos local(where);
+  int32_t& pos = local.pos;
   Cursor c(GameText, pos);
   const int32_t fromAt = pos;
   int32_t toAt = pos;
@@ -406,7 +432,9 @@ bool TakeLongSquare(Cursor& c, uint8_t& file, uint8_t& rank) {
 
 }  // namespace
 
-bool ReadLongMove(const std::string& GameText, thod& m, int32_t& pos) {
+bool ReadLongMove(const std::string& GameText, thod& m, int32_t& where) {
+  TLocalPos local(where);
+  int32_t& pos = local.pos;
   Cursor c(GameText, pos);
   ClearMoveFields(m);
   if (!TakeLongSquare(c, m.FromFile, m.FromRank)) return false;
@@ -470,16 +498,20 @@ bool IsRussianMoveAt(const std::string& GameText, int32_t pos) {
 
 namespace {
 
-// Past whole runs of eight bytes that are plain ASCII without a "K", as most of an English
-// text is: none of them can be a sign of Russian notation.
+static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the text's first byte is the word's lowest");
+
+// Past plain ASCII without a "K", as most of an English text is, eight bytes at a time:
+// none of it can be a sign of Russian notation. Stops at the first byte that may be one.
 int32_t SkipPlainAscii(const std::string& GameText, int32_t pos, int32_t len) {
   constexpr uint64_t kHigh = 0x8080808080808080ull, kOnes = 0x0101010101010101ull;
   for (; pos + 7 <= len; pos += 8) {
     uint64_t bytes;
     std::memcpy(&bytes, GameText.data() + (pos - 1), sizeof bytes);
     const uint64_t zeroWhereK = bytes ^ (kOnes * 'K');
-    const bool hasK = ((zeroWhereK - kOnes) & ~zeroWhereK & kHigh) != 0;
-    if ((bytes & kHigh) != 0 || hasK) break;
+    // Only bytes above a true "K" may be marked falsely, so the lowest mark is a real one.
+    const uint64_t whereK = (zeroWhereK - kOnes) & ~zeroWhereK & kHigh;
+    const uint64_t found = (bytes & kHigh) | whereK;
+    if (found != 0) return pos + int32_t(__builtin_ctzll(found) / 8);
   }
   return pos;
 }

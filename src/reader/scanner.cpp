@@ -9,11 +9,6 @@
 
 using namespace reader_chars;
 
-void SkipBlanks(const std::string& GameText, int32_t& pos) {
-  const int32_t len = TextLength(GameText);
-  while (pos <= len && IsBlank(CharAt(GameText, pos))) ++pos;
-}
-
 void ReadOtherText(const std::string& GameText, thody& Moves, int32_t& CurMove, int32_t& pos) {
   const int32_t len = TextLength(GameText);
   if (CurMove >= 1 && Moves[size_t(CurMove) - 1].Kind == rkComment) {
@@ -64,18 +59,21 @@ bool ReadMoveDots(const std::string& GameText, thod& entry, int32_t& pos) {
 
 bool ReadMoveNumber(const std::string& GameText, thod& entry, int32_t& pos) {
   const int32_t len = TextLength(GameText);
-  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
-  int32_t number = 0;
-  bool fits = true;  // a number beyond 32 bits is no move number, just digits
+  constexpr int64_t kMax = std::numeric_limits<int32_t>::max();
+  int64_t number = 0;  // stays at kMax + 1 once beyond: such a number is no move number, just digits
   for (; pos <= len && IsDigit(CharAt(GameText, pos)); ++pos) {
-    const int32_t digit = CharAt(GameText, pos) - '0';
-    if (number > (kMax - digit) / 10) fits = false;
-    if (fits) number = number * 10 + digit;
+    number = std::min(number * 10 + (CharAt(GameText, pos) - '0'), kMax + 1);
   }
-  entry.MoveNo = fits ? number : 0;
+  entry.MoveNo = number > kMax ? 0 : int32_t(number);
   SkipBlanks(GameText, pos);
   if (pos > len || entry.MoveNo == 0) return false;
   const unsigned char c = CharAt(GameText, pos);
+  if (c == '.' && pos < len && IsMoveStart(CharAt(GameText, pos + 1))) {
+    // "12.Nf3", as most texts write it: one dot, the move right after it.
+    entry.Side = sdWhite;
+    ++pos;
+    return true;
+  }
   if (c == '.' || c == Ellipsis) return ReadMoveDots(GameText, entry, pos);
   entry.Side = sdNone;
   return true;

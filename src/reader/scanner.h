@@ -5,9 +5,14 @@
 #include <cstdint>
 #include <string>
 
+#include "reader/game_text.h"
 #include "reader/thod.h"
 
-void SkipBlanks(const std::string& GameText, int32_t& pos);
+// Inline: the reader steps over blanks after nearly every token.
+inline void SkipBlanks(const std::string& GameText, int32_t& pos) {
+  const int32_t len = TextLength(GameText);
+  while (pos <= len && reader_chars::IsBlank(CharAt(GameText, pos))) ++pos;
+}
 
 // Gathers a run of other text into the comment entry at Moves[CurMove], or extends the
 // comment entry before it (then CurMove steps back by one). Consumes at least one character.

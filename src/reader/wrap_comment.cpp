@@ -8,7 +8,10 @@ bool IsCommentOpening(unsigned char c) { return IsBlank(c) || c == '(' || c == '
 bool IsCommentClosing(unsigned char c) { return IsBlank(c) || c == ')' || c == ']' || c == '}'; }
 
 void TCommentCleaner::Clear() {
-  kept_.assign("{}");
+  // Cleared before every move of a walk: two characters put in place, not a string copied.
+  kept_.clear();
+  kept_.push_back('{');
+  kept_.push_back('}');
   pending_.clear();
   started_ = worthKeeping_ = bracketHeld_ = inCommand_ = sawCommand_ = false;
 }
