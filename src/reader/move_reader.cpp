@@ -130,8 +130,8 @@ void ReadMateWord(Cursor& c, thod& m) {
   const int32_t length = int32_t(sizeof word - 1);
   if (m.Check || m.Mate || m.EqualMark || c.pos + length - 1 > c.len) return;
   for (int32_t i = 0; i < length; ++i)
-    if (CharAt(c.text, c.pos + i) != uint8_t(word[i])) return;
-  const unsigned char after = c.pos + length <= c.len ? CharAt(c.text, c.pos + length) : 0;
+    if (c.CharAt(c.pos + i) != uint8_t(word[i])) return;
+  const unsigned char after = c.pos + length <= c.len ? c.CharAt(c.pos + length) : 0;
   if (after != 0 && !IsMoveEnd(after) && after != '!' && after != '?') return;
   m.Mate = 1;
   c.pos += length;
