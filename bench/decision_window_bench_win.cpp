@@ -115,8 +115,8 @@ HWND PickMenu() {
 // What the EDIT control alone takes for the text: set and painted.
 double BareEditOpen(const std::string& text, HWND& edit) {
   const double t0 = Now();
-  edit = CreateWindowExW(0, L"EDIT", L"", WS_POPUP | WS_VISIBLE | (ViewStyle & 0xFFFF), 100, 100, 386, 240,
-                         nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+  edit = CreateWindowExW(0, L"EDIT", L"", WS_POPUP | WS_VISIBLE | (ViewStyle & 0xFFFF), 100, 100, 386, 240, nullptr,
+                         nullptr, GetModuleHandleW(nullptr), nullptr);
   // The window's font and margins: the wrapping costs depend on them.
   static HFONT font = CreateFontIndirectA(&Host().Variables.UiFont);
   SendMessageA(edit, WM_SETFONT, reinterpret_cast<WPARAM>(font), 0);
@@ -191,12 +191,13 @@ void StepFigures(size_t size, size_t entries) {
   BareEditOpen(text, edit);
   const TFigures bare = BareEditSteps(edit, text, entries);
   DestroyWindow(edit);
-  std::printf("walk %8zu bytes, %zu entries, per entry in ms (mean / median / max):\n"
-              "  Enter to next entry shown %7.2f %7.2f %7.2f\n"
-              "  of it the host's own repaint of board and notation %7.2f %7.2f %7.2f\n"
-              "  bare EDIT select, scroll and paint %7.2f %7.2f %7.2f\n",
-              size, done, walk.Mean, walk.Median, walk.Max, refresh.Mean, refresh.Median, refresh.Max, bare.Mean,
-              bare.Median, bare.Max);
+  std::printf(
+      "walk %8zu bytes, %zu entries, per entry in ms (mean / median / max):\n"
+      "  Enter to next entry shown %7.2f %7.2f %7.2f\n"
+      "  of it the host's own repaint of board and notation %7.2f %7.2f %7.2f\n"
+      "  bare EDIT select, scroll and paint %7.2f %7.2f %7.2f\n",
+      size, done, walk.Mean, walk.Median, walk.Max, refresh.Mean, refresh.Median, refresh.Max, bare.Mean, bare.Median,
+      bare.Max);
   if (IsWindow(window)) SendMessageW(window, WM_KEYDOWN, VK_ESCAPE, 0);
   Pump();
 }

@@ -16,12 +16,18 @@ struct Alphabet {
 // Windows-1251: К С Л Ф Кр; Cyrillic а, с, е stand in for the Latin files in the Russian layout.
 const Alphabet kEnglish = {{"N", "B", "R", "Q", "K"}, "abcdefgh", "x"};
 const Alphabet kRussian = {{"\xCA", "\xD1", "\xCB", "\xD4", "\xCA\xF0"}, "abcdefgh", ":"};
-const Alphabet kLayout = {{"\xCA", "\xD1", "\xCB", "\xD4", "\xCA\xF0"}, "\xE0" "b\xF1" "d\xE5" "fgh", "\xF5"};
+const Alphabet kLayout = {{"\xCA", "\xD1", "\xCB", "\xD4", "\xCA\xF0"},
+                          "\xE0"
+                          "b\xF1"
+                          "d\xE5"
+                          "fgh",
+                          "\xF5"};
 const Alphabet kFigurine = {{"\xA4", "\xA5", "\xA6", "\xA3", "\xA2"}, "abcdefgh", "x"};
 
 const char* const kComments[] = {
     "{The main line.}",
-    "{\xD1\xE8\xEB\xFC\xED\xE5\xE5 \xE1\xFB\xEB\xEE \xF1\xFB\xE3\xF0\xE0\xF2\xFC \xED\xE0 \xEA\xEE\xF0\xEE\xEB\xE5\xE2\xF1\xEA\xEE\xEC \xF4\xEB\xE0\xED\xE3\xE5.}",
+    "{\xD1\xE8\xEB\xFC\xED\xE5\xE5 \xE1\xFB\xEB\xEE \xF1\xFB\xE3\xF0\xE0\xF2\xFC \xED\xE0 "
+    "\xEA\xEE\xF0\xEE\xEB\xE5\xE2\xF1\xEA\xEE\xEC \xF4\xEB\xE0\xED\xE3\xE5.}",
     "{A typical plan: the knight goes to d5 and White keeps a small edge.}",
     "[%clk 0:01:02]",
     "{\xC1\xE5\xEB\xFB\xE5 \xF1\xF2\xEE\xFF\xF2 \xED\xE5\xEC\xED\xEE\xE3\xEE \xEB\xF3\xF7\xF8\xE5}",
@@ -81,8 +87,8 @@ class Writer {
       out += Pick(5) == 0 ? "x" : "-";
       Square(out, kEnglish);
     } else {
-      const Alphabet& a = style == Style::English ? kEnglish
-                          : style == Style::Russian ? kRussian
+      const Alphabet& a = style == Style::English          ? kEnglish
+                          : style == Style::Russian        ? kRussian
                           : style == Style::CyrillicLayout ? kLayout
                                                            : kFigurine;
       if (Pick(3)) out += a.pieces[size_t(Pick(5))];

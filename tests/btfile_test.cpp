@@ -32,8 +32,7 @@ TEST_F(ByteFileTest, SeventeenBytesOfSettingsGoToTheFileExactly) {
     for (int32_t v : {100, 50, 400, 400}) f.WriteInt(v);
     f.WriteByte(2);
   }
-  EXPECT_EQ(ReadAll(Name()),
-            (Bytes{0, 0, 0, 0x64, 0, 0, 0, 0x32, 0, 0, 1, 0x90, 0, 0, 1, 0x90, 2}));
+  EXPECT_EQ(ReadAll(Name()), (Bytes{0, 0, 0, 0x64, 0, 0, 0, 0x32, 0, 0, 1, 0x90, 0, 0, 1, 0x90, 2}));
 }
 
 // Rewriting a file in place: what lay past the last byte written is gone,
@@ -69,9 +68,9 @@ TEST_F(ByteFileTest, IntegersAreBigEndianTwosComplementBothWays) {
     int32_t value;
     Bytes bytes;
   } cases[] = {
-      {400, {0x00, 0x00, 0x01, 0x90}},         {-2, {0xFF, 0xFF, 0xFF, 0xFE}},
-      {INT32_MIN, {0x80, 0x00, 0x00, 0x00}},   {INT32_MAX, {0x7F, 0xFF, 0xFF, 0xFF}},
-      {0x01020304, {0x01, 0x02, 0x03, 0x04}},  {-760, {0xFF, 0xFF, 0xFD, 0x08}},
+      {400, {0x00, 0x00, 0x01, 0x90}},        {-2, {0xFF, 0xFF, 0xFF, 0xFE}},
+      {INT32_MIN, {0x80, 0x00, 0x00, 0x00}},  {INT32_MAX, {0x7F, 0xFF, 0xFF, 0xFF}},
+      {0x01020304, {0x01, 0x02, 0x03, 0x04}}, {-760, {0xFF, 0xFF, 0xFD, 0x08}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.value);

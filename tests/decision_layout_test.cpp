@@ -72,8 +72,16 @@ TEST(DecisionLayout, RowAtCountsOnlyTheBandsOfTheStrip) {
   const int32_t y0 = layout.StripTop();
   const struct {
     int32_t Y, Row;
-  } cases[] = {{0, -1},           {y0 - 1, -1},       {y0, 0},          {y0 + Row - 1, 0}, {y0 + Row, 1},
-               {y0 + 3 * Row, 3}, {y0 + 6 * Row - 1, 5}, {y0 + 6 * Row, -1}, {399, -1},        {-5, -1}};
+  } cases[] = {{0, -1},
+               {y0 - 1, -1},
+               {y0, 0},
+               {y0 + Row - 1, 0},
+               {y0 + Row, 1},
+               {y0 + 3 * Row, 3},
+               {y0 + 6 * Row - 1, 5},
+               {y0 + 6 * Row, -1},
+               {399, -1},
+               {-5, -1}};
   for (const auto& c : cases) EXPECT_EQ(layout.RowAt(c.Y), c.Row) << "y " << c.Y;
 }
 
@@ -135,8 +143,8 @@ TEST(DecisionLayout, DragFrameMovesTheZonesEdgesAndKeepsTheOthers) {
     TBox box{100, 100, 400, 400};
     TDragAnchor anchor = c.Anchor;
     EXPECT_TRUE(DragFrame(c.Zone, c.X, c.Y, box, anchor)) << "zone " << int(c.Zone);
-    EXPECT_EQ(box, c.Box) << "zone " << int(c.Zone) << " to " << c.X << "," << c.Y << ": " << box.Left << ","
-                          << box.Top << " " << box.Width << " x " << box.Height;
+    EXPECT_EQ(box, c.Box) << "zone " << int(c.Zone) << " to " << c.X << "," << c.Y << ": " << box.Left << "," << box.Top
+                          << " " << box.Width << " x " << box.Height;
     EXPECT_EQ(anchor.X, c.After.X) << "zone " << int(c.Zone);
     EXPECT_EQ(anchor.Y, c.After.Y) << "zone " << int(c.Zone);
   }

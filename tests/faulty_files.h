@@ -39,9 +39,7 @@ class TFaultyFiles final : public fileio::TFileLayer {
     Note("write", file);
     return TakeWriteFault() ? -1 : Real().Write(file, buffer, count);
   }
-  int32_t SeekFromStart(fileio::FileHandle file, int32_t offset) override {
-    return Real().SeekFromStart(file, offset);
-  }
+  int32_t SeekFromStart(fileio::FileHandle file, int32_t offset) override { return Real().SeekFromStart(file, offset); }
   int32_t CurrentOffset(fileio::FileHandle file) override { return Real().CurrentOffset(file); }
   bool Close(fileio::FileHandle file) override {
     Note("close", file);

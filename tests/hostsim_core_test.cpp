@@ -91,34 +91,33 @@ TEST(Perft, MatchesKnownCounts) {
 }
 
 TEST(Fen, RoundTripsSoundPositions) {
-  for (const char* fen : {StartFen, "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1",
-                          "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 0 2",
-                          "8/8/8/8/8/8/6k1/4K2R b K - 17 63",
-                          "4k3/8/8/8/8/8/P1PPPP2/QQQNKBNQ w - - 0 1"})  // two queens from promoted pawns
+  for (const char* fen :
+       {StartFen, "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1",
+        "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 0 2", "8/8/8/8/8/8/6k1/4K2R b K - 17 63",
+        "4k3/8/8/8/8/8/P1PPPP2/QQQNKBNQ w - - 0 1"})  // two queens from promoted pawns
     EXPECT_EQ(ToFen(FromFen(fen)), fen);
 }
 
 TEST(Fen, RefusesUnsoundPositions) {
   for (const char* fen : {
-           "", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq",   // a field missing
-           "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR x KQkq - 0 1",  // side
-           "rnbqkbnr/pppppppp/9/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1",  // rank too long
-           "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP w KQkq - 0 1",           // ranks missing
-           "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQxq - 0 1",  // castling letter
+           "", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq",     // a field missing
+           "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR x KQkq - 0 1",   // side
+           "rnbqkbnr/pppppppp/9/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1",   // rank too long
+           "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP w KQkq - 0 1",            // ranks missing
+           "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQxq - 0 1",   // castling letter
            "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq z9 0 1",  // en-passant square
-           "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 0",  // move number
-           "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - x 1",  // counter
+           "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 0",   // move number
+           "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - x 1",   // counter
            "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1 extra",
-           "4k3/8/8/8/8/8/8/8 w - - 0 1",          // no White king
-           "4k3/8/8/8/8/8/8/3KK3 w - - 0 1",       // two White kings
-           "4k2P/8/8/8/8/8/8/4K3 w - - 0 1",       // pawn on the last rank
-           "4k2R/8/8/8/8/8/8/4K3 w - - 0 1",       // Black, not to move, in check
-           "4k3/8/8/8/8/P7/PPPPPPPP/4K3 w - - 0 1",  // nine pawns
+           "4k3/8/8/8/8/8/8/8 w - - 0 1",                 // no White king
+           "4k3/8/8/8/8/8/8/3KK3 w - - 0 1",              // two White kings
+           "4k2P/8/8/8/8/8/8/4K3 w - - 0 1",              // pawn on the last rank
+           "4k2R/8/8/8/8/8/8/4K3 w - - 0 1",              // Black, not to move, in check
+           "4k3/8/8/8/8/P7/PPPPPPPP/4K3 w - - 0 1",       // nine pawns
            "4k3/8/8/8/8/N7/PPPPPPPP/RNBQKBNR w - - 0 1",  // a third knight with no pawn promoted
-           "4K3/8/8/8/8/8/ppp5/qqqqqqqk w - - 0 1",  // Black: three pawns and six extra queens
-           "7k/8/8/8/8/N7/NNNNNNNN/NNNNKNNN w - - 0 1",  // 17 pieces
-       })
-  {
+           "4K3/8/8/8/8/8/ppp5/qqqqqqqk w - - 0 1",       // Black: three pawns and six extra queens
+           "7k/8/8/8/8/N7/NNNNNNNN/NNNNKNNN w - - 0 1",   // 17 pieces
+       }) {
     Position p;
     EXPECT_FALSE(ParseFen(fen, p)) << fen;
   }
@@ -143,8 +142,8 @@ TEST(San, WritesLegalMoves) {
       {Kiwipete, "e1g1", "O-O"},
       {Kiwipete, "e1c1", "O-O-O"},
       {Kiwipete, "e5g6", "Nxg6"},
-      {"4k3/8/8/8/8/8/8/1N2KN2 w - - 0 1", "b1d2", "Nbd2"},  // the file tells the knights apart
-      {"4k3/8/8/N7/8/8/8/N3K3 w - - 0 1", "a1b3", "N1b3"},   // the rank does
+      {"4k3/8/8/8/8/8/8/1N2KN2 w - - 0 1", "b1d2", "Nbd2"},   // the file tells the knights apart
+      {"4k3/8/8/N7/8/8/8/N3K3 w - - 0 1", "a1b3", "N1b3"},    // the rank does
       {"7k/8/8/8/Q1Q5/8/Q7/4K3 w - - 0 1", "a4b3", "Qa4b3"},  // only the whole square does
       {"r3k3/1P6/8/8/8/8/8/4K3 w - - 0 1", "b7a8n", "bxa8=N"},
       {"4k3/1P6/8/8/8/8/8/4K3 w - - 0 1", "b7b8q", "b8=Q+"},
@@ -236,7 +235,8 @@ void CheckAgainstTheMoveList(const Position& p) {
       int expected = 0;
       for (const Move& o : legal)
         expected += p.At(o.From) == q.Piece && o.To == m.To && o.Promotion == m.Promotion &&
-                    (q.FromFile < 0 || FileOf(o.From) == q.FromFile) && (q.FromRank < 0 || RankOf(o.From) == q.FromRank);
+                    (q.FromFile < 0 || FileOf(o.From) == q.FromFile) &&
+                    (q.FromRank < 0 || RankOf(o.From) == q.FromRank);
       const MatchResult r = MatchMove(p, q);
       EXPECT_EQ(r.Outcome, expected == 1 ? MatchOutcome::Found : MatchOutcome::Ambiguous) << ToFen(p) << " " << known;
       if (expected == 1) {
@@ -406,8 +406,8 @@ TEST_F(HostTree, NodeRecordGivesThePieceThatMoved) {
     const char* San;
     uint8_t Piece;
   };
-  for (Step s : {Step{"e4", 1}, Step{"Nf6", 8}, Step{"Bc4", 3}, Step{"Nxe4", 8}, Step{"Qh5", 5},
-                 Step{"Rg8", 10}, Step{"Kf1", 6}, Step{"Nd6", 8}}) {
+  for (Step s : {Step{"e4", 1}, Step{"Nf6", 8}, Step{"Bc4", 3}, Step{"Nxe4", 8}, Step{"Qh5", 5}, Step{"Rg8", 10},
+                 Step{"Kf1", 6}, Step{"Nd6", 8}}) {
     Play(s.San);
     EXPECT_EQ(HostCurrentNode()->Piece, s.Piece) << s.San;
   }
@@ -451,15 +451,12 @@ TEST_F(HostTree, AddMoveRefusesWhatIsNotALegalMove) {
     uint8_t FromFile, FromRank, ToFile, ToRank, Promotion;
   };
   const Case refused[] = {
-      {5, 1, 5, 3, 0},   // a king does not jump
-      {0, 1, 5, 2, 0},   // off the board
-      {5, 9, 5, 2, 0},
-      {5, 1, 5, 255, 0},
-      {2, 7, 2, 8, 0},   // a promotion needs its piece here
-      {2, 7, 2, 8, 11},  // of the mover's colour
-      {2, 7, 2, 8, 6},   // and not a king
-      {2, 7, 2, 8, 13},
-      {5, 1, 5, 2, 5},   // no promotion on an ordinary move
+      {5, 1, 5, 3, 0},                                       // a king does not jump
+      {0, 1, 5, 2, 0},                                       // off the board
+      {5, 9, 5, 2, 0},  {5, 1, 5, 255, 0}, {2, 7, 2, 8, 0},  // a promotion needs its piece here
+      {2, 7, 2, 8, 11},                                      // of the mover's colour
+      {2, 7, 2, 8, 6},                                       // and not a king
+      {2, 7, 2, 8, 13}, {5, 1, 5, 2, 5},                     // no promotion on an ordinary move
   };
   for (const Case& c : refused)
     EXPECT_EQ(HostAddMove(c.FromFile, c.FromRank, c.ToFile, c.ToRank, c.Promotion, 1, 0), NoContinuation);
@@ -474,8 +471,8 @@ TEST_F(HostTree, AddMoveRefusesWhatIsNotALegalMove) {
 // replaying that node's moves from the start gives: across nested side lines,
 // backwards, and to places reached before.
 TEST_F(HostTree, BoardAtEveryPlaceIsTheReplayOfItsMoves) {
-  ASSERT_TRUE(
-      LoadSimGamePgn("1. e4 e5 2. Nf3 (2. Nc3 Nc6 3. f4 (3. Bc4 Bc5 4. Qh5) 3... exf4) (2. d4 exd4) 2... Nc6 3. Bb5 *"));
+  ASSERT_TRUE(LoadSimGamePgn(
+      "1. e4 e5 2. Nf3 (2. Nc3 Nc6 3. f4 (3. Bc4 Bc5 4. Qh5) 3... exf4) (2. d4 exd4) 2... Nc6 3. Bb5 *"));
   const GameTree& tree = SimGame();
   std::vector<TMoveSpan> spans;
   WritePgnMovetext(tree, &spans);
@@ -527,9 +524,9 @@ TEST_F(HostTree, ResolveMoveFindsTheOneLegalMove) {
       {StartFen, 1, 0, 0, 0, 5, 4, rsQuiet, 0, 5, 2},
       {StartFen, 1, 0, 5, 0, 5, 4, rsQuiet, 0, 5, 2},
       {StartFen, 2, 0, 0, 0, 6, 3, rsQuiet, 0, 7, 1},
-      {StartFen, 7, 0, 0, 0, 5, 5, rsNoSuchMove, 0, 0, 0},   // Black's pawn, White to move
-      {StartFen, 1, 0, 0, 0, 5, 5, rsNoSuchMove, 0, 0, 0},   // too far
-      {StartFen, 1, 0, 4, 0, 5, 4, rsNoSuchMove, 0, 4, 0},   // wrong origin file
+      {StartFen, 7, 0, 0, 0, 5, 5, rsNoSuchMove, 0, 0, 0},  // Black's pawn, White to move
+      {StartFen, 1, 0, 0, 0, 5, 5, rsNoSuchMove, 0, 0, 0},  // too far
+      {StartFen, 1, 0, 4, 0, 5, 4, rsNoSuchMove, 0, 4, 0},  // wrong origin file
       {StartFen, 0, 0, 0, 0, 5, 4, rsNoSuchMove, 0, 0, 0},
       {StartFen, 13, 0, 0, 0, 5, 4, rsNoSuchMove, 0, 0, 0},
       {StartFen, 255, 0, 0, 0, 5, 4, rsNoSuchMove, 0, 0, 0},
@@ -537,7 +534,7 @@ TEST_F(HostTree, ResolveMoveFindsTheOneLegalMove) {
       {StartFen, 1, 0, 0, 0, 5, 9, rsNoSuchMove, 0, 0, 0},
       {StartFen, 1, 0, 9, 0, 5, 4, rsNoSuchMove, 0, 9, 0},
       {StartFen, 1, 0, 0, 200, 5, 4, rsNoSuchMove, 0, 0, 200},
-      {StartFen, 1, 5, 0, 0, 5, 4, rsNoSuchMove, 5, 0, 0},   // a promotion on an ordinary move
+      {StartFen, 1, 5, 0, 0, 5, 4, rsNoSuchMove, 5, 0, 0},  // a promotion on an ordinary move
       {twoKnights, 2, 0, 0, 0, 4, 2, rsAmbiguous, 0, 0, 0},
       {twoKnights, 2, 0, 2, 0, 4, 2, rsQuiet, 0, 2, 1},
       {twoKnights, 2, 0, 0, 1, 4, 2, rsAmbiguous, 0, 0, 1},
@@ -547,8 +544,8 @@ TEST_F(HostTree, ResolveMoveFindsTheOneLegalMove) {
       {Kiwipete, 6, 0, 5, 1, 3, 1, rsCastling, 0, 5, 1},
       {Kiwipete, 2, 0, 0, 0, 7, 6, rsCapture, 0, 5, 5},
       {enPassant, 1, 0, 5, 0, 6, 6, rsEnPassant, 0, 5, 5},
-      {whitePromotes, 1, 0, 0, 0, 2, 8, rsPromotion, 5, 2, 7},   // a queen when none is given
-      {whitePromotes, 1, 0, 0, 0, 1, 8, rsPromotion, 5, 2, 7},   // capturing
+      {whitePromotes, 1, 0, 0, 0, 2, 8, rsPromotion, 5, 2, 7},  // a queen when none is given
+      {whitePromotes, 1, 0, 0, 0, 1, 8, rsPromotion, 5, 2, 7},  // capturing
       {whitePromotes, 1, 2, 2, 0, 1, 8, rsPromotion, 2, 2, 7},
       {whitePromotes, 1, 8, 0, 0, 2, 8, rsNoSuchMove, 8, 0, 0},  // Black's knight
       {whitePromotes, 1, 6, 0, 0, 2, 8, rsNoSuchMove, 6, 0, 0},
@@ -560,8 +557,8 @@ TEST_F(HostTree, ResolveMoveFindsTheOneLegalMove) {
     ASSERT_TRUE(ResetSimGameFromFen(c.Fen));
     uint8_t promotion = c.Promotion, fromFile = c.FromFile, fromRank = c.FromRank;
     uint8_t status = HostResolveMove(c.Piece, &promotion, &fromFile, &fromRank, c.ToFile, c.ToRank);
-    std::string what = std::string(c.Fen) + " piece " + std::to_string(c.Piece) + " to " +
-                       std::to_string(c.ToFile) + "," + std::to_string(c.ToRank);
+    std::string what = std::string(c.Fen) + " piece " + std::to_string(c.Piece) + " to " + std::to_string(c.ToFile) +
+                       "," + std::to_string(c.ToRank);
     EXPECT_EQ(status, c.Status) << what;
     EXPECT_EQ(promotion, c.OutPromotion) << what;
     EXPECT_EQ(fromFile, c.OutFromFile) << what;
@@ -664,7 +661,8 @@ TEST_F(HostTree, StateValueAnswersTheCurrentLineOnly) {
   EXPECT_NE(side, 0);
   EXPECT_EQ(CoreStateValue(tidCurrentLineId), side);
   EXPECT_EQ(HostGetStateValue(tidCurrentLineId), side);
-  const int32_t others[] = {0, tidMoveInProgress, tidModalResult, tidButtonList, tidPluginWindowList, tidResizeZone, -1};
+  const int32_t others[] = {0, tidMoveInProgress, tidModalResult, tidButtonList, tidPluginWindowList, tidResizeZone,
+                            -1};
   for (int32_t id : others) {
     EXPECT_EQ(CoreStateValue(id), 0) << id;
     EXPECT_EQ(HostGetStateValue(id), 0) << id;
@@ -743,8 +741,11 @@ TEST(Pgn, ResultOnTheBoard) {
 
 TEST(Pgn, ExportHasTheRosterGivenTagsAndTheResult) {
   Load("[FEN \"r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R b KQkq - 3 12\"] 12... Nf6 *");
-  const std::vector<PgnTag> tags = {{"ECO", "C\\4\"2\""}, {"White", "Petrov"}, {"Date", ""},
-                                    {"FEN", "8/8/8/8/8/8/8/K6k w - - 0 1"}, {"Result", "0-1"}};
+  const std::vector<PgnTag> tags = {{"ECO", "C\\4\"2\""},
+                                    {"White", "Petrov"},
+                                    {"Date", ""},
+                                    {"FEN", "8/8/8/8/8/8/8/K6k w - - 0 1"},
+                                    {"Result", "0-1"}};
   EXPECT_EQ(WritePgnExport(SimGame(), tags),
             "[Event \"?\"]\n[Site \"?\"]\n[Date \"????.??.??\"]\n[Round \"?\"]\n[White \"Petrov\"]\n"
             "[Black \"?\"]\n[Result \"0-1\"]\n[SetUp \"1\"]\n"
@@ -769,8 +770,10 @@ TEST(Pgn, ExportWrapsLinesAndReadsBack) {
   for (size_t at = movetextStart, end; at < exported.size(); at = end + 1, ++lines) {
     end = exported.find('\n', at);
     const std::string line = exported.substr(at, end - at);
-    if (at == movetextStart) EXPECT_EQ(line, "{" + std::string(100, 'x') + "}");  // a word too long to break
-    else EXPECT_LE(line.size(), 79u) << line;
+    if (at == movetextStart)
+      EXPECT_EQ(line, "{" + std::string(100, 'x') + "}");  // a word too long to break
+    else
+      EXPECT_LE(line.size(), 79u) << line;
   }
   EXPECT_GT(lines, 3u);
   EXPECT_NE(exported.find("(2. Nc3 Nc6 (2... Nf6"), std::string::npos) << exported;
@@ -804,16 +807,16 @@ TEST(Pgn, WritesSideLinesNestedThousandsDeep) {
 TEST(Pgn, ReaderRefusesWhatItCannotPlaceAndKeepsTheGame) {
   Load("1. e4 *");
   const char* const bad[] = {
-      "1. e4 e4 *",                 // not a legal move
-      "1. e4 (1. d4 *",             // side line not closed
-      "1. e4 ) e5 *",               // nothing to close
-      "( 1. e4 ) *",                // side line with no move before it
+      "1. e4 e4 *",      // not a legal move
+      "1. e4 (1. d4 *",  // side line not closed
+      "1. e4 ) e5 *",    // nothing to close
+      "( 1. e4 ) *",     // side line with no move before it
       "1. e4 {unterminated",
-      "1. e4 } e5 *",               // a comment's end with no start
+      "1. e4 } e5 *",  // a comment's end with no start
       "[FEN \"8/8/8/8/8/8/8/8 w - - 0 1\"] *",
       "[FEN \"8/8/8/8/8/8/8/8 w - - 0 1 *",
-      "$3 1. e4 *",                 // NAG with no move
-      "1. Nd2 *",                   // ambiguous nowhere, impossible here
+      "$3 1. e4 *",  // NAG with no move
+      "1. Nd2 *",    // ambiguous nowhere, impossible here
   };
   for (const char* pgn : bad) {
     std::string error;

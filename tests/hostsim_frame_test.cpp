@@ -15,18 +15,27 @@ TEST(FrameZones, EachFramePartReportsItsZone) {
     int32_t X, Y;
     TResizeZone Zone;
   } cases[] = {
-      {0, 0, rzTopLeft},        {2, 100, rzLeft},          {0, H - 1, rzBottomLeft},
-      {150, 0, rzTop},          {150, H - 1, rzBottom},    {W - 1, 0, rzTopRight},
-      {W - 1, 100, rzRight},    {W - 1, H - 1, rzBottomRight},
+      {0, 0, rzTopLeft},
+      {2, 100, rzLeft},
+      {0, H - 1, rzBottomLeft},
+      {150, 0, rzTop},
+      {150, H - 1, rzBottom},
+      {W - 1, 0, rzTopRight},
+      {W - 1, 100, rzRight},
+      {W - 1, H - 1, rzBottomRight},
       // near a corner along an edge: still the corner
-      {3, 20, rzTopLeft},       {20, 2, rzTopLeft},        {W - 20, H - 2, rzBottomRight},
+      {3, 20, rzTopLeft},
+      {20, 2, rzTopLeft},
+      {W - 20, H - 2, rzBottomRight},
       {W - 3, H - 20, rzBottomRight},
       // inside, caption, and outside the window
-      {150, 100, rzNone},       {150, 12, rzNone},         {-1, 5, rzNone},
-      {W, 100, rzNone},         {150, H, rzNone},
+      {150, 100, rzNone},
+      {150, 12, rzNone},
+      {-1, 5, rzNone},
+      {W, 100, rzNone},
+      {150, H, rzNone},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(FrameZoneAt(c.X, c.Y, W, H, Frame), c.Zone) << c.X << "," << c.Y;
+  for (const Case& c : cases) EXPECT_EQ(FrameZoneAt(c.X, c.Y, W, H, Frame), c.Zone) << c.X << "," << c.Y;
 }
 
 TEST(FrameZones, ThicknessFollowsTheHostsFrameSizes) {

@@ -15,10 +15,11 @@ namespace {
 TEST(ScriptSteps, EveryKindParsesWithItsArguments) {
   std::vector<TScriptStep> steps;
   std::string error;
-  ASSERT_TRUE(ParseScript(" menu; key Enter ;enter-until-closed;click 10 20;drag 1 2 3 4;"
-                          "wait Копирование партии;shot a b.bmp;shot-main m.png;goto 7;goto-side 2 3;"
-                          "shot-screen s.png;menu-bar",
-                          steps, error))
+  ASSERT_TRUE(
+      ParseScript(" menu; key Enter ;enter-until-closed;click 10 20;drag 1 2 3 4;"
+                  "wait Копирование партии;shot a b.bmp;shot-main m.png;goto 7;goto-side 2 3;"
+                  "shot-screen s.png;menu-bar",
+                  steps, error))
       << error;
   ASSERT_EQ(steps.size(), 12u);
   EXPECT_EQ(steps[0].Kind, TStepKind::Menu);
@@ -62,11 +63,11 @@ TEST(ScriptSteps, AFaultyStepIsNamedWithTheFault) {
 
 TEST(ScriptSteps, KeyNamesGiveWindowsKeyCodes) {
   const std::pair<const char*, int32_t> keys[] = {
-      {"Enter", 13},   {"Escape", 27},   {"Space", 32},  {"Tab", 9},       {"Backspace", 8},  {"Delete", 46},
-      {"Left", 37},    {"Up", 38},       {"Right", 39},  {"Down", 40},     {"Home", 36},      {"End", 35},
-      {"PageUp", 33},  {"PageDown", 34}, {"q", 'Q'},     {"Q", 'Q'},       {"0", '0'},        {"9", '9'},
-      {"F1", 112},     {"F5", 116},      {"F12", 123},   {"enter", 0},     {"F0", 0},         {"F13", 0},
-      {"F01", 0},      {"F+1", 0},       {"f1", 0},      {"10", 0},        {"Ж", 0},          {"", 0}};
+      {"Enter", 13},  {"Escape", 27},   {"Space", 32}, {"Tab", 9},   {"Backspace", 8}, {"Delete", 46},
+      {"Left", 37},   {"Up", 38},       {"Right", 39}, {"Down", 40}, {"Home", 36},     {"End", 35},
+      {"PageUp", 33}, {"PageDown", 34}, {"q", 'Q'},    {"Q", 'Q'},   {"0", '0'},       {"9", '9'},
+      {"F1", 112},    {"F5", 116},      {"F12", 123},  {"enter", 0}, {"F0", 0},        {"F13", 0},
+      {"F01", 0},     {"F+1", 0},       {"f1", 0},     {"10", 0},    {"Ж", 0},         {"", 0}};
   for (const auto& [name, code] : keys) EXPECT_EQ(KeyCode(name), code) << name;
 }
 

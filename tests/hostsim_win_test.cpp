@@ -366,10 +366,10 @@ TEST_F(HostWindows, TheMainWindowShowsBoardAndNotationAndAClickGoesToAMove) {
     POINT c = SquareCentre(board, file, rank);
     return PixelAt(main, c.x - BoardSquareSize / 2 + 2, c.y - BoardSquareSize / 2 + 2);
   };
-  EXPECT_EQ(disc(4, 3), WhitePieceColor);          // e4
-  EXPECT_EQ(disc(2, 5), BlackPieceColor);          // c6
-  EXPECT_EQ(square(1, 7), LastMoveDarkColor);      // b8, where Nc6 came from
-  EXPECT_EQ(square(4, 1), LightSquareColor);       // e2, empty now
+  EXPECT_EQ(disc(4, 3), WhitePieceColor);      // e4
+  EXPECT_EQ(disc(2, 5), BlackPieceColor);      // c6
+  EXPECT_EQ(square(1, 7), LastMoveDarkColor);  // b8, where Nc6 came from
+  EXPECT_EQ(square(4, 1), LightSquareColor);   // e2, empty now
 
   std::vector<std::wstring> texts;
   for (const TNotationMove& m : NotationMoves()) texts.push_back(m.Text);

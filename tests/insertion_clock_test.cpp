@@ -65,8 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "1w 1b 2w 2b 3w 4w 4b 5w"},
         // An unread token of notation alone takes its place on the clock; a word does not.
         TClockCase{"UnreadCaptureCounts", "1. e4 e5 2. Nf3 Nc6 3. d4 exd9 Nxd4", "1w 1b 2w 2b 3w 4w"},
-        TClockCase{"UnreadNumberedMoveCounts", "1.b4 e5 2.a3 d5 3.Bb2 b5 4.e9 e4 5.Bb5",
-                   "1w 1b 2w 2b 3w 3b 4b 5w"},
+        TClockCase{"UnreadNumberedMoveCounts", "1.b4 e5 2.a3 d5 3.Bb2 b5 4.e9 e4 5.Bb5", "1w 1b 2w 2b 3w 3b 4b 5w"},
         TClockCase{"AWordIsNoLostMove", "1. e4 e5 2. Nf3 Nc6 3. d4 good exd4", "1w 1b 2w 2b 3w 3b"},
         TClockCase{"FileLettersInAWordAreNoLostMove", "1. e4 e5 2. Nf3 Nc6 3. d4 each exd4", "1w 1b 2w 2b 3w 3b"},
         TClockCase{"SlipMendedByTheNextNumber", "1. e4 e5 2. Nf3 Nc6 2. Bc4 Bc5 4. c3", "1w 1b 2w 2b 3w! 3b 4w"},
@@ -134,8 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
         // «4.e9» unread: «e4» after it is Black's, and White's e4 would be wrong.
         TClockWalkCase{"LostNumberedToken", "", "1.b4 e5 2.a3 d5 3.Bb2 b5 4.e9 e4 5.Bb5 c6",
                        "1. b4 e5 2. a3 d5 3. Bb2 b5 {4.e9} *", "000000555"},
-        TClockWalkCase{"AuthorsWrongMove", "", Ruy + " 7. Bc4-b3 d6 8. c3 O-O", Ruy + " *",
-                       "0000000000005555"},
+        TClockWalkCase{"AuthorsWrongMove", "", Ruy + " 7. Bc4-b3 d6 8. c3 O-O", Ruy + " *", "0000000000005555"},
         TClockWalkCase{"SideLineInProse", "", Italian + " d6 A simple 5... h6 was better. 6. h3 O-O",
                        Italian + " d6 {A simple} (5... h6 {was better.}) 6. h3 O-O *", "0000000000120"},
         TClockWalkCase{"SquareBrackets", "",
@@ -148,8 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "{Attack on d4!} 1. e4 c5 2. Nf3 d6 3. d4 cxd4 *", "4000000"},
         TClockWalkCase{"MovesAfterTheResult", "",
                        "1. e4 e5 2. f4 g5 1-0 After the game White found 3. fxg5 with a big plus.",
-                       "1. e4 e5 2. f4 g5 {1-0 After the game White found 3. fxg5 with a big plus.} *",
-                       "00004"},
+                       "1. e4 e5 2. f4 g5 {1-0 After the game White found 3. fxg5 with a big plus.} *", "00004"},
         // A playing site's download: its header's result is no end of the game.
         TClockWalkCase{"HeaderAndClocks", "",
                        "[Event \"Casual\"]\n[Result \"1-0\"]\n\n1. e4 { [%clk 0:03:00] } 1... e5 { [%clk 0:02:59] } "
@@ -215,8 +212,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "Be7 *",
                        "000000001020"},
         // A bracket after the line's last move holds what the author expects next.
-        TClockWalkCase{"BracketAfterTheLastMoveIsNoGame", "",
-                       "1. e4 e5 2. Bc4 Nc6 3. Qh5 Nf6 (4. Qxf7#) 1-0",
+        TClockWalkCase{"BracketAfterTheLastMoveIsNoGame", "", "1. e4 e5 2. Bc4 Nc6 3. Qh5 Nf6 (4. Qxf7#) 1-0",
                        "1. e4 e5 2. Bc4 Nc6 3. Qh5 Nf6 {1-0} *", "00000054"},
         TClockWalkCase{"BracketBeforeTheGamesMoveIsNoGame", "", "1. e4 e5 2. Nf3 (2... Nc6 3. Bb5) 2... Nc6 3. Bc4",
                        "1. e4 e5 2. Nf3 Nc6 3. Bc4 *", "0005500"},

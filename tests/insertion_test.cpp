@@ -56,27 +56,26 @@ const TWhere WhereBc4Starts{OpeningPlies, 1, 0};
 
 INSTANTIATE_TEST_SUITE_P(
     EdgeCases, ProposalTest,
-    testing::Values(
-        TProposalCase{"NoNumberNoSide", MainAfterWhite12, {}, "Nf6", chContinue, "110011"},
-        TProposalCase{"White12AgainAfterWhite12", MainAfterWhite12, {}, "12. Nf3", chNewBranch, "110011"},
-        TProposalCase{"Black12AfterWhite12", MainAfterWhite12, {}, "12... Nf6", chContinue, "110011"},
-        TProposalCase{"Black12AgainAfterBlack12", MainAfterBlack12, {}, "12... Nf6", chNewBranch, "110011"},
-        TProposalCase{"White13AfterBlack12", MainAfterBlack12, {}, "13. d3", chContinue, "110011"},
-        TProposalCase{"AlternativeToSideLinesFirstMove", SideLineBc4, InBc4After13d3, "12. d4", chExitAndBranch,
-                      "111111"},
-        TProposalCase{"ParentLineContinues", SideLineBc4, InBc4After13d3, "12... Nf6", chExitAndContinue,
-                      "111111"},
-        // The side line goes on past 12... Nf6: its end is 13... and "Новая ветка" here
-        // leaves it, so the clock finds 12... in the line left and 12. beside the side line.
-        TProposalCase{"ReplyToSideLinesFirstMove", SideLineBc4, RightAfterBc4, "12... Nf6", chContinue, "111111",
-                      chNewBranch},
-        TProposalCase{"AlternativeRightAfterFirstMove", SideLineBc4, RightAfterBc4, "12. d4", chNewBranch,
-                      "111111", chExitAndBranch},
-        // Naming a disabled choice: nothing stands before the start of the game.
-        TProposalCase{"StatedSideDiffersAtStart", "*", {}, "e1=Q", chNewBranch, "100011"},
-        TProposalCase{"LargestMoveNumber", MainAfterWhite12, {}, "2147483647... Nf6", chContinue, "110011"},
-        TProposalCase{"Result", MainAfterWhite12, {}, "1-0", chComment, "000011"},
-        TProposalCase{"OtherText", MainAfterWhite12, {}, "{good}", chComment, "000011"}),
+    testing::Values(TProposalCase{"NoNumberNoSide", MainAfterWhite12, {}, "Nf6", chContinue, "110011"},
+                    TProposalCase{"White12AgainAfterWhite12", MainAfterWhite12, {}, "12. Nf3", chNewBranch, "110011"},
+                    TProposalCase{"Black12AfterWhite12", MainAfterWhite12, {}, "12... Nf6", chContinue, "110011"},
+                    TProposalCase{"Black12AgainAfterBlack12", MainAfterBlack12, {}, "12... Nf6", chNewBranch, "110011"},
+                    TProposalCase{"White13AfterBlack12", MainAfterBlack12, {}, "13. d3", chContinue, "110011"},
+                    TProposalCase{"AlternativeToSideLinesFirstMove", SideLineBc4, InBc4After13d3, "12. d4",
+                                  chExitAndBranch, "111111"},
+                    TProposalCase{"ParentLineContinues", SideLineBc4, InBc4After13d3, "12... Nf6", chExitAndContinue,
+                                  "111111"},
+                    // The side line goes on past 12... Nf6: its end is 13... and "Новая ветка" here
+                    // leaves it, so the clock finds 12... in the line left and 12. beside the side line.
+                    TProposalCase{"ReplyToSideLinesFirstMove", SideLineBc4, RightAfterBc4, "12... Nf6", chContinue,
+                                  "111111", chNewBranch},
+                    TProposalCase{"AlternativeRightAfterFirstMove", SideLineBc4, RightAfterBc4, "12. d4", chNewBranch,
+                                  "111111", chExitAndBranch},
+                    // Naming a disabled choice: nothing stands before the start of the game.
+                    TProposalCase{"StatedSideDiffersAtStart", "*", {}, "e1=Q", chNewBranch, "100011"},
+                    TProposalCase{"LargestMoveNumber", MainAfterWhite12, {}, "2147483647... Nf6", chContinue, "110011"},
+                    TProposalCase{"Result", MainAfterWhite12, {}, "1-0", chComment, "000011"},
+                    TProposalCase{"OtherText", MainAfterWhite12, {}, "{good}", chComment, "000011"}),
     CaseName);
 
 // --- Carrying out the choices ---------------------------------------------
@@ -108,7 +107,11 @@ INSTANTIATE_TEST_SUITE_P(
     SixChoices, ChoiceTest,
     testing::Values(
         TChoiceCase{"Continue", MainAfterWhite12, {}, "12... Nf6", chContinue, Opening + " 12. Nf3 Nf6 *"},
-        TChoiceCase{"ContinueAtTheEndOfTheLine", MainAfterBlack12, {OpeningPlies, 0, 0}, "13. d3", chContinue,
+        TChoiceCase{"ContinueAtTheEndOfTheLine",
+                    MainAfterBlack12,
+                    {OpeningPlies, 0, 0},
+                    "13. d3",
+                    chContinue,
                     Opening + " 12. Nf3 Nf6 13. d3 *"},
         TChoiceCase{"NewBranch", MainAfterWhite12, {}, "12. Bc4", chNewBranch, Opening + " 12. Nf3 (12. Bc4) *"},
         TChoiceCase{"NewBranchInsideSideLine", SideLineBc4, InBc4After13d3, "13. d4", chNewBranch,
@@ -124,15 +127,27 @@ INSTANTIATE_TEST_SUITE_P(
         TChoiceCase{"ExistingMoveIsFoundNotDoubled", SideLineBc4, InBc4After13d3, "12. Bc4", chExitAndBranch,
                     SideLineBc4},
         TChoiceCase{"Comment", MainAfterWhite12, {}, "{good}", chComment, Opening + " 12. Nf3 {good} *"},
-        TChoiceCase{"MoveTakenAsComment", MainAfterWhite12, {}, "12... Nf6", chComment,
-                    Opening + " 12. Nf3 {12... Nf6} *"},
+        TChoiceCase{
+            "MoveTakenAsComment", MainAfterWhite12, {}, "12... Nf6", chComment, Opening + " 12. Nf3 {12... Nf6} *"},
         TChoiceCase{"Skip", MainAfterWhite12, {}, "12... Nf6", chSkip, MainAfterWhite12},
         TChoiceCase{"AboveFiveSkips", MainAfterWhite12, {}, "12... Nf6", 9, MainAfterWhite12},
-        TChoiceCase{"CastlingWithBlackToMove", "1. e4 e5 2. Nf3 Nf6 3. Bc4 Bc5 4. d3 *", {}, "O-O", chContinue,
+        TChoiceCase{"CastlingWithBlackToMove",
+                    "1. e4 e5 2. Nf3 Nf6 3. Bc4 Bc5 4. d3 *",
+                    {},
+                    "O-O",
+                    chContinue,
                     "1. e4 e5 2. Nf3 Nf6 3. Bc4 Bc5 4. d3 O-O *"},
-        TChoiceCase{"LongCastlingWithBlackToMove", Opening.substr(0, Opening.find(" 7.")) + " 7. d3 *", {},
-                    "O-O-O", chContinue, Opening.substr(0, Opening.find(" 7.")) + " 7. d3 O-O-O *"},
-        TChoiceCase{"CastlingWithWhiteToMove", "1. e4 e5 2. Nf3 Nf6 3. Bc4 Bc5 *", {}, "O-O", chContinue,
+        TChoiceCase{"LongCastlingWithBlackToMove",
+                    Opening.substr(0, Opening.find(" 7.")) + " 7. d3 *",
+                    {},
+                    "O-O-O",
+                    chContinue,
+                    Opening.substr(0, Opening.find(" 7.")) + " 7. d3 O-O-O *"},
+        TChoiceCase{"CastlingWithWhiteToMove",
+                    "1. e4 e5 2. Nf3 Nf6 3. Bc4 Bc5 *",
+                    {},
+                    "O-O",
+                    chContinue,
                     "1. e4 e5 2. Nf3 Nf6 3. Bc4 Bc5 4. O-O *"}),
     CaseName);
 
@@ -174,39 +189,50 @@ TEST_P(PromotionTest, AcceptedIntoTheTreeAsThePieceWritten) {
 
 INSTANTIATE_TEST_SUITE_P(
     WrittenForms, PromotionTest,
-    testing::Values(
-        TPromotionCase{"WhiteEqualsQ", true, "5. bxa8=Q", "=Q", 'Q'},
-        TPromotionCase{"WhiteQ", true, "5. bxa8Q", "=Q", 'Q'},
-        TPromotionCase{"WhiteBracketQ", true, "5. bxa8(Q)", "=Q", 'Q'},
-        TPromotionCase{"WhiteLowerQ", true, "5. bxa8=q", "=Q", 'Q'},
-        TPromotionCase{"WhiteEqualsRussianQueen", true, "5. bxa8=\xD4", "=Q", 'Q'},
-        TPromotionCase{"WhiteRussianQueen", true, "5. bxa8\xD4", "=Q", 'Q'},
-        TPromotionCase{"WhiteBracketRussianQueen", true, "5. bxa8(\xD4)", "=Q", 'Q'},
-        TPromotionCase{"WhiteFigurineQueen", true, "5. bxa8=\xA3", "=Q", 'Q'},
-        // Typed on a Russian keyboard: a Cyrillic "х" and "а" where the Latin ones belong.
-        TPromotionCase{"WhiteCyrillicLayout", true, "5. b\xF5\xE0" "8=\xD4", "=Q", 'Q'},
-        TPromotionCase{"WhiteCyrillicLayoutBracket", true, "5. b\xF5\xE0" "8(\xD4)", "=Q", 'Q'},
-        TPromotionCase{"WhiteWithoutNumber", true, "bxa8=Q", "=Q", 'Q'},
-        TPromotionCase{"WhiteKnight", true, "5. bxa8=N", "=N", 'N'},
-        TPromotionCase{"WhiteRussianKnight", true, "5. bxa8\xCA", "=N", 'N'},
-        TPromotionCase{"WhiteRook", true, "5. bxa8=R", "=R", 'R'},
-        TPromotionCase{"WhiteRussianBishop", true, "5. bxa8=\xD1", "=B", 'B'},
-        TPromotionCase{"BlackEqualsQ", false, "6... bxa1=Q", "=Q", 'q'},
-        TPromotionCase{"BlackQ", false, "6... bxa1Q", "=Q", 'q'},
-        TPromotionCase{"BlackBracketQ", false, "6... bxa1(Q)", "=Q", 'q'},
-        TPromotionCase{"BlackEqualsRussianQueen", false, "6... bxa1=\xD4", "=Q", 'q'},
-        TPromotionCase{"BlackRussianQueen", false, "6... bxa1\xD4", "=Q", 'q'},
-        TPromotionCase{"BlackBracketRussianQueen", false, "6... bxa1(\xD4)", "=Q", 'q'},
-        TPromotionCase{"BlackFigurineQueen", false, "6... bxa1\xA3", "=Q", 'q'},
-        TPromotionCase{"BlackCyrillicLayout", false, "6... b\xF5\xE0" "1=\xD4", "=Q", 'q'},
-        TPromotionCase{"BlackCyrillicLayoutBracket", false, "6... b\xF5\xE0" "1(\xD4)", "=Q", 'q'},
-        // The rank settles the side: the reader gives Black's codes, the walk keeps them.
-        TPromotionCase{"BlackWithoutNumber", false, "bxa1=Q", "=Q", 'q'},
-        // A number that says White: the walk recolours both codes for the side to move.
-        TPromotionCase{"BlackUnderAWhiteNumber", false, "6. bxa1=Q", "=Q", 'q'},
-        TPromotionCase{"BlackKnight", false, "6... bxa1=N", "=N", 'n'},
-        TPromotionCase{"BlackRussianKnight", false, "6... bxa1\xCA", "=N", 'n'},
-        TPromotionCase{"BlackRussianRook", false, "6... bxa1=\xCB", "=R", 'r'}),
+    testing::Values(TPromotionCase{"WhiteEqualsQ", true, "5. bxa8=Q", "=Q", 'Q'},
+                    TPromotionCase{"WhiteQ", true, "5. bxa8Q", "=Q", 'Q'},
+                    TPromotionCase{"WhiteBracketQ", true, "5. bxa8(Q)", "=Q", 'Q'},
+                    TPromotionCase{"WhiteLowerQ", true, "5. bxa8=q", "=Q", 'Q'},
+                    TPromotionCase{"WhiteEqualsRussianQueen", true, "5. bxa8=\xD4", "=Q", 'Q'},
+                    TPromotionCase{"WhiteRussianQueen", true, "5. bxa8\xD4", "=Q", 'Q'},
+                    TPromotionCase{"WhiteBracketRussianQueen", true, "5. bxa8(\xD4)", "=Q", 'Q'},
+                    TPromotionCase{"WhiteFigurineQueen", true, "5. bxa8=\xA3", "=Q", 'Q'},
+                    // Typed on a Russian keyboard: a Cyrillic "х" and "а" where the Latin ones belong.
+                    TPromotionCase{"WhiteCyrillicLayout", true,
+                                   "5. b\xF5\xE0"
+                                   "8=\xD4",
+                                   "=Q", 'Q'},
+                    TPromotionCase{"WhiteCyrillicLayoutBracket", true,
+                                   "5. b\xF5\xE0"
+                                   "8(\xD4)",
+                                   "=Q", 'Q'},
+                    TPromotionCase{"WhiteWithoutNumber", true, "bxa8=Q", "=Q", 'Q'},
+                    TPromotionCase{"WhiteKnight", true, "5. bxa8=N", "=N", 'N'},
+                    TPromotionCase{"WhiteRussianKnight", true, "5. bxa8\xCA", "=N", 'N'},
+                    TPromotionCase{"WhiteRook", true, "5. bxa8=R", "=R", 'R'},
+                    TPromotionCase{"WhiteRussianBishop", true, "5. bxa8=\xD1", "=B", 'B'},
+                    TPromotionCase{"BlackEqualsQ", false, "6... bxa1=Q", "=Q", 'q'},
+                    TPromotionCase{"BlackQ", false, "6... bxa1Q", "=Q", 'q'},
+                    TPromotionCase{"BlackBracketQ", false, "6... bxa1(Q)", "=Q", 'q'},
+                    TPromotionCase{"BlackEqualsRussianQueen", false, "6... bxa1=\xD4", "=Q", 'q'},
+                    TPromotionCase{"BlackRussianQueen", false, "6... bxa1\xD4", "=Q", 'q'},
+                    TPromotionCase{"BlackBracketRussianQueen", false, "6... bxa1(\xD4)", "=Q", 'q'},
+                    TPromotionCase{"BlackFigurineQueen", false, "6... bxa1\xA3", "=Q", 'q'},
+                    TPromotionCase{"BlackCyrillicLayout", false,
+                                   "6... b\xF5\xE0"
+                                   "1=\xD4",
+                                   "=Q", 'q'},
+                    TPromotionCase{"BlackCyrillicLayoutBracket", false,
+                                   "6... b\xF5\xE0"
+                                   "1(\xD4)",
+                                   "=Q", 'q'},
+                    // The rank settles the side: the reader gives Black's codes, the walk keeps them.
+                    TPromotionCase{"BlackWithoutNumber", false, "bxa1=Q", "=Q", 'q'},
+                    // A number that says White: the walk recolours both codes for the side to move.
+                    TPromotionCase{"BlackUnderAWhiteNumber", false, "6. bxa1=Q", "=Q", 'q'},
+                    TPromotionCase{"BlackKnight", false, "6... bxa1=N", "=N", 'n'},
+                    TPromotionCase{"BlackRussianKnight", false, "6... bxa1\xCA", "=N", 'n'},
+                    TPromotionCase{"BlackRussianRook", false, "6... bxa1=\xCB", "=R", 'r'}),
     CaseName);
 
 TEST_F(InsertionTest, CastlingWithoutNumberGoesToTheHostAsBlackKingE8G8) {
@@ -319,34 +345,26 @@ const TWhere WhereD5Starts{OpeningPlies, 1, 1, 1, 0};
 
 INSTANTIATE_TEST_SUITE_P(
     RestorePaths, RejectTest,
-    testing::Values(TRejectCase{"ContinueFromInsideTheLine", MainAfterBlack12, {OpeningPlies, 0, 0}, "13. Ke5",
-                                chContinue},
-                    TRejectCase{"ContinueInSideLine", SideLineBc4, RightAfterBc4, "12... Ke5", chContinue},
-                    TRejectCase{"NewBranch", MainAfterWhite12, {}, "12. Ke5", chNewBranch},
-                    TRejectCase{"NewBranchInSideLine", SideLineBc4, InBc4After13d3, "13. Ke5", chNewBranch},
-                    TRejectCase{"NewBranchAtStartOfGame", MainAfterWhite12, {0, 0, 0}, "e1=Q", chNewBranch},
-                    TRejectCase{"NewBranchAfterFirstMoveOfSideLine", SideLineBc4, RightAfterBc4, "12... Ke5",
-                                chNewBranch},
-                    TRejectCase{"NewBranchWhereASideLineStarts", SideLineBc4, WhereBc4Starts, "11... Ke5",
-                                chNewBranch},
-                    TRejectCase{"NewBranchWhereANestedLineStarts", NestedSideLine, WhereD5Starts, "12. Ke5",
-                                chNewBranch},
-                    TRejectCase{"ExitAndContinue", SideLineBc4, InBc4After13d3, "12... Ke5", chExitAndContinue},
-                    TRejectCase{"ExitAndContinueFromSecondSideLine", TwoSideLines, {OpeningPlies, 2, 3},
-                                "12... Ke5", chExitAndContinue},
-                    TRejectCase{"ExitAndBranch", SideLineBc4, InBc4After13d3, "12. Ke5", chExitAndBranch},
-                    TRejectCase{"ExitAndBranchFromSecondSideLine", TwoSideLines, {OpeningPlies, 2, 3}, "12. Ke5",
-                                chExitAndBranch},
-                    TRejectCase{"ExitAndContinueFromSidePly2", SideLineBc4, InBc4AfterNf6, "12... Ke5",
-                                chExitAndContinue},
-                    TRejectCase{"ExitAndBranchFromSidePly2", SideLineBc4, InBc4AfterNf6, "12. Ke5",
-                                chExitAndBranch},
-                    TRejectCase{"ExitAndContinueFromNestedLine", NestedSideLine, InD5AfterD5, "13... Ke5",
-                                chExitAndContinue},
-                    TRejectCase{"ExitAndBranchFromNestedLine", NestedSideLine, InD5AfterD5, "12... Ke5",
-                                chExitAndBranch},
-                    TRejectCase{"ExitAndBranchOnTheMainLine", MainAfterBlack12, {}, "12. Ke5", chExitAndBranch},
-                    TRejectCase{"MoveChoiceOnAResult", MainAfterWhite12, {}, "1-0", chContinue}),
+    testing::Values(
+        TRejectCase{"ContinueFromInsideTheLine", MainAfterBlack12, {OpeningPlies, 0, 0}, "13. Ke5", chContinue},
+        TRejectCase{"ContinueInSideLine", SideLineBc4, RightAfterBc4, "12... Ke5", chContinue},
+        TRejectCase{"NewBranch", MainAfterWhite12, {}, "12. Ke5", chNewBranch},
+        TRejectCase{"NewBranchInSideLine", SideLineBc4, InBc4After13d3, "13. Ke5", chNewBranch},
+        TRejectCase{"NewBranchAtStartOfGame", MainAfterWhite12, {0, 0, 0}, "e1=Q", chNewBranch},
+        TRejectCase{"NewBranchAfterFirstMoveOfSideLine", SideLineBc4, RightAfterBc4, "12... Ke5", chNewBranch},
+        TRejectCase{"NewBranchWhereASideLineStarts", SideLineBc4, WhereBc4Starts, "11... Ke5", chNewBranch},
+        TRejectCase{"NewBranchWhereANestedLineStarts", NestedSideLine, WhereD5Starts, "12. Ke5", chNewBranch},
+        TRejectCase{"ExitAndContinue", SideLineBc4, InBc4After13d3, "12... Ke5", chExitAndContinue},
+        TRejectCase{
+            "ExitAndContinueFromSecondSideLine", TwoSideLines, {OpeningPlies, 2, 3}, "12... Ke5", chExitAndContinue},
+        TRejectCase{"ExitAndBranch", SideLineBc4, InBc4After13d3, "12. Ke5", chExitAndBranch},
+        TRejectCase{"ExitAndBranchFromSecondSideLine", TwoSideLines, {OpeningPlies, 2, 3}, "12. Ke5", chExitAndBranch},
+        TRejectCase{"ExitAndContinueFromSidePly2", SideLineBc4, InBc4AfterNf6, "12... Ke5", chExitAndContinue},
+        TRejectCase{"ExitAndBranchFromSidePly2", SideLineBc4, InBc4AfterNf6, "12. Ke5", chExitAndBranch},
+        TRejectCase{"ExitAndContinueFromNestedLine", NestedSideLine, InD5AfterD5, "13... Ke5", chExitAndContinue},
+        TRejectCase{"ExitAndBranchFromNestedLine", NestedSideLine, InD5AfterD5, "12... Ke5", chExitAndBranch},
+        TRejectCase{"ExitAndBranchOnTheMainLine", MainAfterBlack12, {}, "12. Ke5", chExitAndBranch},
+        TRejectCase{"MoveChoiceOnAResult", MainAfterWhite12, {}, "1-0", chContinue}),
     CaseName);
 
 // --- The bishop that may be the c-file -------------------------------------
@@ -391,7 +409,12 @@ TEST_P(HostResolvedReadingTest, PlaysTheReadingTheHostAccepts) {
   }
 }
 
-constexpr char LowerCxd4[] = "\xF1\xF5" "d4", UpperCxd4[] = "\xD1\xF5" "d4";
+constexpr char LowerCxd4[] =
+    "\xF1\xF5"
+    "d4",
+               UpperCxd4[] =
+                   "\xD1\xF5"
+                   "d4";
 
 INSTANTIATE_TEST_SUITE_P(
     CyrillicC, HostResolvedReadingTest,
@@ -409,15 +432,14 @@ INSTANTIATE_TEST_SUITE_P(
 // Two e-pawns that can both take on the d-file: no one move.
 const std::string TwoCapturesToD = "1. d4 e5 2. dxe5 d5 3. e4 Qd6 *";
 
-INSTANTIATE_TEST_SUITE_P(
-    ShortPawnCaptures, HostResolvedReadingTest,
-    testing::Values(TReadingCase{"White", "exd", "1. e4 d5 *", "1. e4 d5 2. exd5 *"},
-                    TReadingCase{"Black", "d:e", "1. e4 d5 2. d4 *", "1. e4 d5 2. d4 dxe4 *"},
-                    TReadingCase{"Numbered", "4. ed", "1. d4 e5 2. dxe5 d5 3. e4 Qd7 *",
-                                 "1. d4 e5 2. dxe5 d5 3. e4 Qd7 4. exd5 *"},
-                    TReadingCase{"TwoCaptures", "4. ed", TwoCapturesToD, ""},
-                    TReadingCase{"NoCapture", "d:e", "1. e4 e5 *", ""}),
-    CaseName);
+INSTANTIATE_TEST_SUITE_P(ShortPawnCaptures, HostResolvedReadingTest,
+                         testing::Values(TReadingCase{"White", "exd", "1. e4 d5 *", "1. e4 d5 2. exd5 *"},
+                                         TReadingCase{"Black", "d:e", "1. e4 d5 2. d4 *", "1. e4 d5 2. d4 dxe4 *"},
+                                         TReadingCase{"Numbered", "4. ed", "1. d4 e5 2. dxe5 d5 3. e4 Qd7 *",
+                                                      "1. d4 e5 2. dxe5 d5 3. e4 Qd7 4. exd5 *"},
+                                         TReadingCase{"TwoCaptures", "4. ed", TwoCapturesToD, ""},
+                                         TReadingCase{"NoCapture", "d:e", "1. e4 e5 *", ""}),
+                         CaseName);
 
 // --- Latin letters for the Russian ones -------------------------------------
 
@@ -436,17 +458,22 @@ TEST_P(LookAlikeTest, GivesTheAuthorsGame) {
   EXPECT_EQ(view_.Beeps, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, LookAlikeTest,
-    testing::Values(TReadingCase{"BishopKnightKing", "1. e4 e5 2. Cc4 Kf6 3. Kpe2", "*",
-                                 "1. e4 e5 2. Bc4 Nf6 3. Ke2 *"},
-                    TReadingCase{"KingWhereNoKnightGoes", "1. e4 e5 2. \xCA" "f3 \xCA" "c6 3. Ke2", "*",
-                                 "1. e4 e5 2. Nf3 Nc6 3. Ke2 *"},
-                    TReadingCase{"CFileWhereNoBishopGoes", "1. d4 d5 2. \xCA" "f3 \xCA" "f6 3. Cc4", "*",
-                                 "1. d4 d5 2. Nf3 Nf6 3. c4 *"},
-                    TReadingCase{"BishopCapture", "1. e4 e5 2. Cc4 d6 3. C:f7+ Kp:f7", "*",
-                                 "1. e4 e5 2. Bc4 d6 3. Bxf7+ Kxf7 *"}),
-    CaseName);
+INSTANTIATE_TEST_SUITE_P(Texts, LookAlikeTest,
+                         testing::Values(TReadingCase{"BishopKnightKing", "1. e4 e5 2. Cc4 Kf6 3. Kpe2", "*",
+                                                      "1. e4 e5 2. Bc4 Nf6 3. Ke2 *"},
+                                         TReadingCase{"KingWhereNoKnightGoes",
+                                                      "1. e4 e5 2. \xCA"
+                                                      "f3 \xCA"
+                                                      "c6 3. Ke2",
+                                                      "*", "1. e4 e5 2. Nf3 Nc6 3. Ke2 *"},
+                                         TReadingCase{"CFileWhereNoBishopGoes",
+                                                      "1. d4 d5 2. \xCA"
+                                                      "f3 \xCA"
+                                                      "f6 3. Cc4",
+                                                      "*", "1. d4 d5 2. Nf3 Nf6 3. c4 *"},
+                                         TReadingCase{"BishopCapture", "1. e4 e5 2. Cc4 d6 3. C:f7+ Kp:f7", "*",
+                                                      "1. e4 e5 2. Bc4 d6 3. Bxf7+ Kxf7 *"}),
+                         CaseName);
 
 // --- Comments and the walk -------------------------------------------------
 
@@ -482,8 +509,7 @@ INSTANTIATE_TEST_SUITE_P(Policies, PolicyTest,
                          testing::Values(TPolicyCase{"Add", cpAdd, 4, "1. e4 e5 2. Nf3 {good} Nc6 {1-0} *"},
                                          TPolicyCase{"Skip", cpSkip, 4, "1. e4 e5 2. Nf3 Nc6 {1-0} *"},
                                          TPolicyCase{"Ask", cpAsk, 3, "1. e4 e5 2. Nf3 {good} Nc6 {1-0} *"},
-                                         TPolicyCase{"UnknownValueAsks", 7, 3,
-                                                     "1. e4 e5 2. Nf3 {good} Nc6 {1-0} *"}),
+                                         TPolicyCase{"UnknownValueAsks", 7, 3, "1. e4 e5 2. Nf3 {good} Nc6 {1-0} *"}),
                          CaseName);
 
 TEST_F(InsertionTest, FirstEntryCommentAlwaysWaits) {
@@ -613,10 +639,9 @@ TEST_F(InsertionTest, EachEntryShownIsSelectedAndTheStripRepainted) {
   walk_->Start();
   walk_->Perform(chContinue);
   walk_->Perform(chContinue);
-  const std::vector<std::pair<int32_t, int32_t>> expected = {
-      {Moves()[0].StartPos - 1, Moves()[0].EndPos - 1},
-      {Moves()[1].StartPos - 1, Moves()[1].EndPos - 1},
-      {Moves()[2].StartPos - 1, Moves()[2].EndPos - 1}};
+  const std::vector<std::pair<int32_t, int32_t>> expected = {{Moves()[0].StartPos - 1, Moves()[0].EndPos - 1},
+                                                             {Moves()[1].StartPos - 1, Moves()[1].EndPos - 1},
+                                                             {Moves()[2].StartPos - 1, Moves()[2].EndPos - 1}};
   EXPECT_EQ(view_.Selections, expected);
   EXPECT_EQ(expected.front().first, 0);
   EXPECT_EQ(expected.back().second, int32_t(walk_->GameText().size()));
@@ -631,8 +656,9 @@ TEST_F(InsertionTest, RebuildsSideLinesWrittenAsPgnWritesThem) {
                            "12... Nf6 {main} 13. d3 (13. d4 $1 d5 14. dxe5) 13... d6 *\n";
   for (TProposals proposals : {TProposals::Brackets, TProposals::Numbers}) {
     Bind(CoreLookup);
-    ReadText(Opening + " 12. Nf3 (12. Bc4 Nf6 (12... d5 13. exd5 Nd4) 13. d3) (12. d4 exd4 13. Nf3) 12... Nf6 "
-                       "{main} 13. d3 (13. d4! d5 14. dxe5) 13... d6 *",
+    ReadText(Opening +
+                 " 12. Nf3 (12. Bc4 Nf6 (12... d5 13. exd5 Nd4) 13. d3) (12. d4 exd4 13. Nf3) 12... Nf6 "
+                 "{main} 13. d3 (13. d4! d5 14. dxe5) 13... d6 *",
              proposals);
     walk_->Start();
     EXPECT_TRUE(walk_->RunToEnd().empty());

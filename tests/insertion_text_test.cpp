@@ -66,14 +66,12 @@ INSTANTIATE_TEST_SUITE_P(
         // entries: 0 e4, 1 "(", 2 d4, 3 ") ", 4 e5
         TStructureCase{"OneSideLine", "1. e4 (1. d4) e5", true, "0 0 -1|0 1 0|1 0 0"},
         // entries: 0 e4, 1 "(", 2 d4, 3 d5, 4 "(", 5 c5, 6 ")) ", 7 e5
-        TStructureCase{"TwoCloseAtOnce", "1. e4 (1. d4 d5 (1... c5)) e5", true,
-                       "0 0 -1|0 1 0|0 0 2|0 1 3|2 0 0"},
+        TStructureCase{"TwoCloseAtOnce", "1. e4 (1. d4 d5 (1... c5)) e5", true, "0 0 -1|0 1 0|0 0 2|0 1 3|2 0 0"},
         // entries: 0 e4, 1 "(", 2 d4, 3 ") (", 4 c4, 5 ") ", 6 e5
         TStructureCase{"FurtherAlternative", "1. e4 (1. d4) (1. c4) e5", true, "0 0 -1|0 1 0|1 1 0|1 0 0"},
         TStructureCase{"EmptyPairCancels", "1. e4 () e5 (1... c5) 2. Nf3", true, "0 0 -1|0 0 0|0 1 2|1 0 2"},
         // A move in a brace comment is comment text; an unclosed "{" groups nothing.
-        TStructureCase{"MoveInBraces", "1. e4 {1. d4 (good)} (1. c4) e5 { Nf3", true,
-                       "0 0 -1|{}|0 1 0|1 0 0|0 0 6"}),
+        TStructureCase{"MoveInBraces", "1. e4 {1. d4 (good)} (1. c4) e5 { Nf3", true, "0 0 -1|{}|0 1 0|1 0 0|0 0 6"}),
     CaseName);
 
 // --- Walks that follow the brackets -----------------------------------------
@@ -96,13 +94,14 @@ std::string WalkAcceptingProposals(TInsertion& walk) {
                     if (w.Entries()[size_t(w.CurrentIndex())].Kind == rkMove)
                       proposals += char('0' + w.SelectedChoice());
                     return w.SelectedChoice();
-                  }).empty());
+                  })
+                  .empty());
   return proposals;
 }
 
 struct TWalkCase {
   const char* Name;
-  std::string Text;  // after the Opening
+  std::string Text;       // after the Opening
   const char* Proposals;  // from 12. on
 };
 
@@ -136,8 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
         TWalkCase{"AlternativeToASideLinesFirstMove", "12. Nf3 (12. Bc4 (12. d4) 12... Nf6 13. d3) 12... Nf6",
                   "013202"},
         TWalkCase{"CloseIntoASideLineThenABranchOfIt",
-                  "12. Nf3 (12. Bc4 Nf6 (12... d5 13. exd5 (13. Bxd5)) (12... d6) 13. d3) 12... Nf6",
-                  "010101322"}),
+                  "12. Nf3 (12. Bc4 Nf6 (12... d5 13. exd5 (13. Bxd5)) (12... d6) 13. d3) 12... Nf6", "010101322"}),
     CaseName);
 
 TEST_F(InsertionTest, NumbersAloneGoWrongWhereTheBracketsDoNot) {
@@ -208,8 +206,8 @@ TEST_F(InsertionTest, LoneBracketsAreTakenOnTheWayWhenTheyAreTheTextsStructure) 
     const std::string last(") *\0", 4);  // the text's end, with its NUL, is comment text
     const std::vector<std::string> expected =
         brackets ? std::vector<std::string>{"1. e4", "1. d4", "d5", "1... e5", "{good} ", "2. Nf3", "2. f4", last}
-                 : std::vector<std::string>{"1. e4", "(", "1. d4", "d5", ") ", "1... e5", "{good} ", "2. Nf3", "( ",
-                                            "2. f4", last};
+                 : std::vector<std::string>{"1. e4",   "(",      "1. d4", "d5",    ") ", "1... e5",
+                                            "{good} ", "2. Nf3", "( ",    "2. f4", last};
     EXPECT_EQ(shown, expected) << brackets;
     if (brackets) {
       EXPECT_EQ(hostsim::SimGamePgn(), "1. e4 (1. d4 d5) 1... e5 {good} 2. Nf3 (2. f4) *\n");
@@ -271,8 +269,7 @@ TEST_P(BraceTest, AMoveInACommentIsCommentText) {
 INSTANTIATE_TEST_SUITE_P(Policies, BraceTest,
                          testing::Values(TBraceCase{"Add", cpAdd, "1. e4 {1. d4 is as good, 1-0 in the end} e5 *", 1},
                                          TBraceCase{"Skip", cpSkip, "1. e4 e5 *", 1},
-                                         TBraceCase{"Ask", cpAsk, "1. e4 {1. d4 is as good, 1-0 in the end} e5 *",
-                                                    6}),
+                                         TBraceCase{"Ask", cpAsk, "1. e4 {1. d4 is as good, 1-0 in the end} e5 *", 6}),
                          CaseName);
 
 // --- Playing sites' downloads ---------------------------------------------------
@@ -284,8 +281,9 @@ class SiteDownloadTest : public InsertionTest, public testing::WithParamInterfac
 TEST_P(SiteDownloadTest, CommandsAreNoComments) {
   const TBraceCase& c = GetParam();
   policy_ = TCommentPolicy(c.Policy);
-  ReadText("1. e4 {[%clk 0:03:00]} 1... e5 {[%clk 0:02:59]} 2. Nf3 $1 {[%eval 0.2] good} {second} 2... Nc6 "
-           "{[%clk 0:02:58][%eval 0.3]}");
+  ReadText(
+      "1. e4 {[%clk 0:03:00]} 1... e5 {[%clk 0:02:59]} 2. Nf3 $1 {[%eval 0.2] good} {second} 2... Nc6 "
+      "{[%clk 0:02:58][%eval 0.3]}");
   int32_t stops = 0;
   walk_->Start();
   walk_->RunToEnd([&](const TInsertion& w) {

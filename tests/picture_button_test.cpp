@@ -150,7 +150,7 @@ class ChangePicturesTest : public PictureButtonTest {
     UpdateWindow(button.Wnd);
     hostList.SetLength(4);
     hostList[1].Wnd = reinterpret_cast<HWND>(0x1234);
-    hostList[2] = button;  // the host's copy
+    hostList[2] = button;          // the host's copy
     hostList[3].Wnd = button.Wnd;  // never reached: the first match wins
     Paints = 0;
   }

@@ -25,7 +25,8 @@ SIZE PixelSize(IPicture* picture) {
   picture->get_Width(&w);
   picture->get_Height(&h);
   HDC screen = GetDC(nullptr);
-  const SIZE size{MulDiv(w, GetDeviceCaps(screen, LOGPIXELSX), 2540), MulDiv(h, GetDeviceCaps(screen, LOGPIXELSY), 2540)};
+  const SIZE size{MulDiv(w, GetDeviceCaps(screen, LOGPIXELSX), 2540),
+                  MulDiv(h, GetDeviceCaps(screen, LOGPIXELSY), 2540)};
   ReleaseDC(nullptr, screen);
   return size;
 }

@@ -62,7 +62,7 @@ TEST_F(OptionGroupTest, NewGroupHasOneChosenOptionAndTheHostMakesEveryMarkInOrde
   ASSERT_EQ(group.Length(), 3);
   EXPECT_EQ(States(), (std::vector<int>{2, 1, 2}));
   EXPECT_EQ(Log.Events, (std::vector<std::string>{"place 0", "mark 10,20 7", "place 1", "mark 10,45 7", "place 2",
-                                                    "mark 10,70 7"}));
+                                                  "mark 10,70 7"}));
   ASSERT_EQ(Log.Created.size(), 3u);
   for (const TComboInf& option : Log.Created) {
     EXPECT_EQ(option.Wnd, nullptr);

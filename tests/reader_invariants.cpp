@@ -31,7 +31,8 @@ std::string CheckAlternativeReading(const std::string& GameText, const thod& m) 
   char replacement = 0;
   if (m.AltPiece == PieceOfSide(pcWhiteBishop, m.Side) && IsPawn(m.Piece)) {
     letter = text.find_first_of("\xD1\xF1");
-    if (letter != std::string::npos && text[letter] != '\xF1') return "bishop alternative without a lowercase Cyrillic c";
+    if (letter != std::string::npos && text[letter] != '\xF1')
+      return "bishop alternative without a lowercase Cyrillic c";
     replacement = 'B';
   } else if (m.AltPiece == PieceOfSide(pcWhitePawn, m.Side) && m.Piece == PieceOfSide(pcWhiteBishop, m.Side)) {
     letter = text.find('C');
@@ -50,12 +51,11 @@ std::string CheckAlternativeReading(const std::string& GameText, const thod& m) 
   expected.Piece = m.AltPiece;
   expected.FromFile = m.AltFromFile;
   const thod& other = reread[0];
-  const bool same = other.Piece == expected.Piece && other.FromFile == expected.FromFile &&
-                    other.FromRank == expected.FromRank && other.ToFile == expected.ToFile &&
-                    other.ToRank == expected.ToRank && other.Capture == expected.Capture &&
-                    other.Check == expected.Check && other.Mate == expected.Mate &&
-                    other.Promotion == expected.Promotion && other.Nag == expected.Nag &&
-                    other.Side == expected.Side && other.MoveNo == expected.MoveNo;
+  const bool same =
+      other.Piece == expected.Piece && other.FromFile == expected.FromFile && other.FromRank == expected.FromRank &&
+      other.ToFile == expected.ToFile && other.ToRank == expected.ToRank && other.Capture == expected.Capture &&
+      other.Check == expected.Check && other.Mate == expected.Mate && other.Promotion == expected.Promotion &&
+      other.Nag == expected.Nag && other.Side == expected.Side && other.MoveNo == expected.MoveNo;
   return same ? "" : "alternative differs from the other reading";
 }
 
@@ -80,7 +80,8 @@ std::string CheckMoveFields(const std::string& GameText, const thod& m) {
   if (m.EqualMark && (m.Check || m.Mate)) return "equal mark with check or mate";
   if (m.Capture > 1 || m.Check > 1 || m.Mate > 1 || m.EqualMark > 1) return "flag beyond 1";
   if (m.AltPiece != 0) {
-    if (IsPawn(m.Piece) && (m.FromFile != 3 || std::abs(m.ToFile - 3) > 1)) return "bishop alternative to no c-pawn move";
+    if (IsPawn(m.Piece) && (m.FromFile != 3 || std::abs(m.ToFile - 3) > 1))
+      return "bishop alternative to no c-pawn move";
     return CheckAlternativeReading(GameText, m);
   }
   if (m.AltFromFile != 0) return "alternative from-file without an alternative";
@@ -116,8 +117,7 @@ std::string CheckEntry(const std::string& GameText, const thody& Moves, size_t i
 
 }  // namespace
 
-std::string CheckReaderInvariants(const std::string& GameText, const thody& Moves,
-                                  int32_t CurMove, int32_t pos) {
+std::string CheckReaderInvariants(const std::string& GameText, const thody& Moves, int32_t CurMove, int32_t pos) {
   const int32_t end = int32_t(GameText.size()) + 1;
   if (GameText.empty()) return Moves.empty() ? "" : "entries from an empty text";
   if (Moves.empty()) return "no entries";

@@ -8,5 +8,4 @@
 #include "reader/thod.h"
 
 // Empty when every promise holds, else a description of the first one broken.
-std::string CheckReaderInvariants(const std::string& GameText, const thody& Moves,
-                                  int32_t CurMove, int32_t pos);
+std::string CheckReaderInvariants(const std::string& GameText, const thody& Moves, int32_t CurMove, int32_t pos);

@@ -22,14 +22,12 @@ struct LayoutCase {
 // Whole texts: how they are cut into entries, with ranges and move fields.
 const LayoutCase kLayouts[] = {
     {"1.e4 e5 2.Nf3 {good} Nc6 1-0",
-     {"1-6 move P-e4 no=1 white", "6-9 move P-e5", "9-15 move N-f3 no=2 white", "15-22 comment",
-      "22-26 move N-c6", "26-30 result"}},
+     {"1-6 move P-e4 no=1 white", "6-9 move P-e5", "9-15 move N-f3 no=2 white", "15-22 comment", "22-26 move N-c6",
+      "26-30 result"}},
     {"1.e4 e5 1-0", {"1-6 move P-e4 no=1 white", "6-9 move P-e5", "9-13 result"}},
     {"1. e4 e5 2. Nf3 Nc6 1-0",
-     {"1-7 move P-e4 no=1 white", "7-10 move P-e5", "10-17 move N-f3 no=2 white",
-      "17-21 move N-c6", "21-25 result"}},
-    {"1.e4 {Best by test} 1...e5",
-     {"1-6 move P-e4 no=1 white", "6-21 comment", "21-28 move p-e5 no=1 black"}},
+     {"1-7 move P-e4 no=1 white", "7-10 move P-e5", "10-17 move N-f3 no=2 white", "17-21 move N-c6", "21-25 result"}},
+    {"1.e4 {Best by test} 1...e5", {"1-6 move P-e4 no=1 white", "6-21 comment", "21-28 move p-e5 no=1 black"}},
     {"e4 e5 *", {"1-4 move P-e4", "4-7 move P-e5", "7-9 comment"}},
     {"12.Xyz", {"1-8 comment"}},
     {"  \te4", {"1-4 comment", "4-7 move P-e4"}},
@@ -49,11 +47,12 @@ const LayoutCase kLayouts[] = {
     // However many blanks, no-break ones too.
     {"Ng1  -  f3", {"1-12 move Ng1-f3"}},
     {"e2\u00A0\u00A0- e4", {"1-10 move Pe2-e4"}},
-    {"1. e2 - e4 e7 — e5 2. Кg1 - f3 Кb8 x c6", {"1-12 move Pe2-e4 no=1 white", "12-20 move Pe7-e5",
-                                             "20-32 move Ng1-f3 no=2 white", "32-41 move Nb8-c6 x"}},
+    {"1. e2 - e4 e7 — e5 2. Кg1 - f3 Кb8 x c6",
+     {"1-12 move Pe2-e4 no=1 white", "12-20 move Pe7-e5", "20-32 move Ng1-f3 no=2 white", "32-41 move Nb8-c6 x"}},
     {"e2 -e4 e5 -", {"1-4 move P-e2", "4-8 comment", "8-11 move P-e5", "11-13 comment"}},
     {"e4 - the best", {"1-4 move P-e4", "4-15 comment"}},
-    {"3. ... e5 : d4 Кf3 :e5", {"1-16 move pe5-d4 x no=3 black", "16-20 move N-f3", "20-21 comment", "21-24 move P-e5"}},
+    {"3. ... e5 : d4 Кf3 :e5",
+     {"1-16 move pe5-d4 x no=3 black", "16-20 move N-f3", "20-21 comment", "21-24 move P-e5"}},
     {"Ng1-f3", {"1-8 move Ng1-f3"}},
     {"e2 e4", {"1-4 move P-e2", "4-7 move P-e4"}},
     {"Ng1 f3", {"1-5 move N-g1", "5-8 move P-f3"}},
@@ -72,8 +71,7 @@ const LayoutCase kLayouts[] = {
     {"e4,e5", {"1-3 move P-e4", "3-4 comment", "4-7 move P-e5"}},
     {"(e4) e5", {"1-2 comment", "2-4 move P-e4", "4-6 comment", "6-9 move P-e5"}},
     // Old Russian books: the em dash joins squares and castling's parts.
-    {"1. d2—d4 d7—d5 2. Кg1—f3", {"1-10 move Pd2-d4 no=1 white", "10-16 move Pd7-d5",
-                                  "16-26 move Ng1-f3 no=2 white"}},
+    {"1. d2—d4 d7—d5 2. Кg1—f3", {"1-10 move Pd2-d4 no=1 white", "10-16 move Pd7-d5", "16-26 move Ng1-f3 no=2 white"}},
     {"7. 0—0 0—0—0", {"1-8 move Ke1-g1 no=7 white", "8-14 move Ke1-c1"}},
     // A blank after the colon of a capture.
     {"Кр: g8 С: f7", {"1-8 move K-g8 x", "8-14 move B-f7 x"}},
@@ -92,37 +90,37 @@ const LayoutCase kLayouts[] = {
     {"4. Ф:f7×", {"1-10 move Q-f7 x # no=4 white"}},
     {"e2‒e4 e7−e5", {"1-7 move Pe2-e4", "7-13 move Pe7-e5"}},
     // PGN's numeric marks: the first six mark the move, the rest go with it.
-    {"1.e4 $1 e5 $2 2.Nf3 $14", {"1-9 move P-e4 nag=1 no=1 white", "9-15 move P-e5 nag=2",
-                                 "15-25 move N-f3 no=2 white"}},
+    {"1.e4 $1 e5 $2 2.Nf3 $14",
+     {"1-9 move P-e4 nag=1 no=1 white", "9-15 move P-e5 nag=2", "15-25 move N-f3 no=2 white"}},
     {"e4! $2 $3 e5 $146", {"1-11 move P-e4 nag=1", "11-19 move P-e5"}},
     {"e4 $ e5 $2x {$1}", {"1-4 move P-e4", "4-6 comment", "6-9 move P-e5", "9-18 comment"}},
     // Short pawn captures: no rank, the host to find it; bare ones only among moves.
-    {"5. d4 ed 6. К:d4 ab 7. fe", {"1-7 move P-d4 no=5 white", "7-10 move Pe-d", "10-18 move N-d4 x no=6 white",
-                                  "18-21 move Pa-b", "21-27 move Pf-e no=7 white"}},
+    {"5. d4 ed 6. К:d4 ab 7. fe",
+     {"1-7 move P-d4 no=5 white", "7-10 move Pe-d", "10-18 move N-d4 x no=6 white", "18-21 move Pa-b",
+      "21-27 move Pf-e no=7 white"}},
     {"exd e:d+ fg", {"1-5 move Pe-d x", "5-10 move Pe-d x +", "10-13 move Pf-g"}},
     {"1. e4 d5 2. еd", {"1-7 move P-e4 no=1 white", "7-10 move P-d5", "10-16 move Pe-d no=2 white"}},
     {"сd", {"1-4 comment"}},
     {"e4 cd", {"1-4 move P-e4", "4-7 move Pc-d"}},
     // Prose around them stays prose: a word, capitals, files apart, a word inside.
     {"Morphy played de la Bourdonnais' line", {"1-39 comment"}},
-    {"e4 AB e5 Ed e6 ac fed", {"1-4 move P-e4", "4-7 comment", "7-10 move P-e5", "10-13 comment",
-                                "13-16 move P-e6", "16-23 comment"}},
+    {"e4 AB e5 Ed e6 ac fed",
+     {"1-4 move P-e4", "4-7 comment", "7-10 move P-e5", "10-13 comment", "13-16 move P-e6", "16-23 comment"}},
     {"e4 ed5", {"1-4 move P-e4", "4-8 move Pe-d5"}},
     {"e4 ed=Q", {"1-4 move P-e4", "4-9 comment"}},
     // Latin letters typed for the Russian ones in a Russian text: "C" the bishop (or the
     // c-file), "K" the knight (or the king), "Kp" the king.
-    {"1. e4 e5 2. Cc4 Kf6 3. Kpe2", {"1-7 move P-e4 no=1 white", "7-10 move P-e5",
-                                    "10-17 move B-c4 no=2 white alt=Pc", "17-21 move N-f6 alt=K",
-                                    "21-29 move K-e2 no=3 white"}},
-    {"1. e4 e5 2. Кf3 Kc6 3. C:f7+ KPf7 4. Kgf3", {"1-7 move P-e4 no=1 white", "7-10 move P-e5",
-                                                "10-17 move N-f3 no=2 white", "17-21 move N-c6 alt=K",
-                                                "21-30 move B-f7 x + no=3 white alt=Pc", "30-35 move K-f7",
-                                                "35-43 move Ng-f3 no=4 white alt=Kg"}},
+    {"1. e4 e5 2. Cc4 Kf6 3. Kpe2",
+     {"1-7 move P-e4 no=1 white", "7-10 move P-e5", "10-17 move B-c4 no=2 white alt=Pc", "17-21 move N-f6 alt=K",
+      "21-29 move K-e2 no=3 white"}},
+    {"1. e4 e5 2. Кf3 Kc6 3. C:f7+ KPf7 4. Kgf3",
+     {"1-7 move P-e4 no=1 white", "7-10 move P-e5", "10-17 move N-f3 no=2 white", "17-21 move N-c6 alt=K",
+      "21-30 move B-f7 x + no=3 white alt=Pc", "30-35 move K-f7", "35-43 move Ng-f3 no=4 white alt=Kg"}},
     {"Кpe2 Кpe7", {"1-6 move K-e2", "6-11 move K-e7"}},
     // English texts keep the Latin letters: "K" the king, "C" the c-file; "KP" in prose is
     // no sign of Russian notation.
-    {"1. e4 e5 2. Cc4 Kf1", {"1-7 move P-e4 no=1 white", "7-10 move P-e5", "10-17 move Pc-c4 no=2 white",
-                             "17-21 move K-f1"}},
+    {"1. e4 e5 2. Cc4 Kf1",
+     {"1-7 move P-e4 no=1 white", "7-10 move P-e5", "10-17 move Pc-c4 no=2 white", "17-21 move K-f1"}},
     {"In KP endings the Kp is: Kf3", {"1-26 comment", "26-30 move K-f3"}},
     {"Кроме того, Kf3", {"1-13 comment", "13-17 move K-f3"}},
     // A colon in prose stays prose when no square follows it.
@@ -244,8 +242,7 @@ TEST_P(ReadMoveFields, ReadsOneMove) {
   const MoveCase& c = GetParam();
   const thody moves = ReadChecked(Cp1251(c.text));
   ASSERT_GE(moves.size(), 1u);
-  EXPECT_EQ(DescribeEntry(moves[0]).substr(DescribeEntry(moves[0]).find(' ') + 1),
-            std::string("move ") + c.move)
+  EXPECT_EQ(DescribeEntry(moves[0]).substr(DescribeEntry(moves[0]).find(' ') + 1), std::string("move ") + c.move)
       << "text: " << c.text;
 }
 
@@ -253,9 +250,9 @@ INSTANTIATE_TEST_SUITE_P(Notations, ReadMoveFields, ::testing::ValuesIn(kMoves))
 
 // Texts that are no move at all: one comment entry covering everything.
 const char* const kNotMoves[] = {
-    "e7e5Q", "Rd1+#", "Rd1#=", "ed", "ed4e", "e44", "e9", "i4", "Nf3x", "Nf3-", "e4e", "e40",
-    "B4", "Of3", "e4!!!", "Nf3?!?", "O-O+#", "0-0+#", "e4+/", "e4+-x", "Nf3=", "e5=Q", "e8(Q", "e8(Q]",
-    "e8=K", "e8=+", "K", "x", "0", "1", "12.Xyz", "1/2-1/", "a8b", "Qf6mates", "Qf6+mate", "Qf6mat",
+    "e7e5Q", "Rd1+#", "Rd1#=", "ed",     "ed4e",  "e44",   "e9",     "i4",     "Nf3x", "Nf3-",     "e4e",      "e40",
+    "B4",    "Of3",   "e4!!!", "Nf3?!?", "O-O+#", "0-0+#", "e4+/",   "e4+-x",  "Nf3=", "e5=Q",     "e8(Q",     "e8(Q]",
+    "e8=K",  "e8=+",  "K",     "x",      "0",     "1",     "12.Xyz", "1/2-1/", "a8b",  "Qf6mates", "Qf6+mate", "Qf6mat",
 };
 
 class ReadNotAMove : public ::testing::TestWithParam<const char*> {};
@@ -554,18 +551,12 @@ INSTANTIATE_TEST_SUITE_P(CyrillicS, ReadMoveFields, ::testing::ValuesIn(kCyrilli
 
 // Promotion to Ф Л С К in the three forms, with marks, for both sides.
 const MoveCase kRussianPromotions[] = {
-    {"g8=Ф", "P-g8=Q white"},
-    {"g8Ф", "P-g8=Q white"},
-    {"g8(Ф)", "P-g8=Q white"},
-    {"30.g8=Ф#", "P-g8=Q # no=30 white"},
-    {"h8=К#", "P-h8=N # white"},
-    {"b8л+", "P-b8=R + white"},
-    {"c8(с)", "P-c8=B white"},
-    {"gxf1=Ф+", "pg-f1=q x + black"},
-    {"g1Л", "p-g1=r black"},
-    {"g1(С)+", "p-g1=b + black"},
-    {"a1=к", "p-a1=n black"},
-    {"30...g1(ф)#", "p-g1=q # no=30 black"},
+    {"g8=Ф", "P-g8=Q white"},    {"g8Ф", "P-g8=Q white"},
+    {"g8(Ф)", "P-g8=Q white"},   {"30.g8=Ф#", "P-g8=Q # no=30 white"},
+    {"h8=К#", "P-h8=N # white"}, {"b8л+", "P-b8=R + white"},
+    {"c8(с)", "P-c8=B white"},   {"gxf1=Ф+", "pg-f1=q x + black"},
+    {"g1Л", "p-g1=r black"},     {"g1(С)+", "p-g1=b + black"},
+    {"a1=к", "p-a1=n black"},    {"30...g1(ф)#", "p-g1=q # no=30 black"},
     {"е1=Ф+", "p-e1=q + black"},
 };
 
@@ -587,8 +578,7 @@ INSTANTIATE_TEST_SUITE_P(BareEqualMarks, ReadGameTextLayout, ::testing::ValuesIn
 // of the long form; castling keeps its annotation mark.
 const LayoutCase kMoveEnds[] = {
     {"1.e4(1.d4 d5)",
-     {"1-5 move P-e4 no=1 white", "5-6 comment", "6-11 move P-d4 no=1 white", "11-13 move P-d5",
-      "13-15 comment"}},
+     {"1-5 move P-e4 no=1 white", "5-6 comment", "6-11 move P-d4 no=1 white", "11-13 move P-d5", "13-15 comment"}},
     {"e4{good} e5", {"1-3 move P-e4", "3-10 comment", "10-13 move P-e5"}},
     {"Nf3[%clk 0:01] Nc6", {"1-4 move N-f3", "4-16 comment", "16-20 move N-c6"}},
     {"e4;c5", {"1-3 move P-e4", "3-4 comment", "4-7 move P-c5"}},
@@ -597,10 +587,8 @@ const LayoutCase kMoveEnds[] = {
     {"e8(1.d4)", {"1-3 move P-e8", "3-4 comment", "4-8 move P-d4 no=1 white", "8-10 comment"}},
     {"e8(Q){x}", {"1-6 move P-e8=Q white", "6-10 comment"}},
     {"Кс3(Кf3)", {"1-4 move N-c3", "4-5 comment", "5-8 move N-f3", "8-10 comment"}},
-    {"1. e2–e4 e7–e5 2. Ng1–f3",
-     {"1-10 move Pe2-e4 no=1 white", "10-16 move Pe7-e5", "16-26 move Ng1-f3 no=2 white"}},
-    {"O-O! Nf6 O-O-O?!{x}",
-     {"1-6 move Ke1-g1 nag=1", "6-10 move N-f6", "10-17 move Ke1-c1 nag=6", "17-21 comment"}},
+    {"1. e2–e4 e7–e5 2. Ng1–f3", {"1-10 move Pe2-e4 no=1 white", "10-16 move Pe7-e5", "16-26 move Ng1-f3 no=2 white"}},
+    {"O-O! Nf6 O-O-O?!{x}", {"1-6 move Ke1-g1 nag=1", "6-10 move N-f6", "10-17 move Ke1-c1 nag=6", "17-21 comment"}},
     {"0-0+ 0-0!!", {"1-6 move Ke1-g1 +", "6-12 move Ke1-g1 nag=3"}},
 };
 
@@ -634,9 +622,8 @@ void ExpectSameMovesAsLatinTwin(const char* cyrillic, const char* latin) {
 }
 
 TEST(ReadCyrillicLayout, RuyLopezReadsAsItsLatinTwin) {
-  ExpectSameMovesAsLatinTwin(
-      "1.е4 е5 2.Кf3 Кс6 3.Сb5 а6 4.Са4 Кf6 5.0-0 Се7 6.Ле1 b5 7.Сb3 d6 8.с3 0-0",
-      "1.e4 e5 2.Nf3 Nc6 3.Bb5 a6 4.Ba4 Nf6 5.0-0 Be7 6.Re1 b5 7.Bb3 d6 8.c3 0-0");
+  ExpectSameMovesAsLatinTwin("1.е4 е5 2.Кf3 Кс6 3.Сb5 а6 4.Са4 Кf6 5.0-0 Се7 6.Ле1 b5 7.Сb3 d6 8.с3 0-0",
+                             "1.e4 e5 2.Nf3 Nc6 3.Bb5 a6 4.Ba4 Nf6 5.0-0 Be7 6.Re1 b5 7.Bb3 d6 8.c3 0-0");
 }
 
 TEST(ReadCyrillicLayout, RealGameReadsAsItsLatinTwin) {

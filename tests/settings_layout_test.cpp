@@ -56,8 +56,8 @@ TEST(SettingsLayout, MarksFollowTheLinesAndTheButtonsSitBelowTheLastText) {
 TEST(SettingsLayout, EachLineStepsByTheTextMeasuredBeforeItAndHalvesTruncate) {
   // Heading 20 high, options 10 high and smaller than the mark.
   const TSettingsLayout layout = LayOutSettings(Host, Texts({100, 20}, {90, 10}, {90, 10}, {90, 10}));
-  EXPECT_EQ(layout.Marks[0].Y, 48 + 1 + 3);      // 26 + 22; (20 - 13) / 2
-  EXPECT_EQ(layout.Marks[1].Y, 60 + 1 - 1);      // 48 + 12; (10 - 13) / 2 is -1, not -2
+  EXPECT_EQ(layout.Marks[0].Y, 48 + 1 + 3);  // 26 + 22; (20 - 13) / 2
+  EXPECT_EQ(layout.Marks[1].Y, 60 + 1 - 1);  // 48 + 12; (10 - 13) / 2 is -1, not -2
   EXPECT_EQ(layout.Marks[2].Y, 72 + 1 - 1);
   EXPECT_EQ(layout.LineHeight, 10);
   EXPECT_EQ(layout.Height, 82 + 38 + 6);
@@ -86,8 +86,8 @@ TEST(SettingsLayout, CentredOverTheOwnerWithDivisionsTruncatingTowardZero) {
     int32_t Left, Top, Right, Bottom, Width, Height, X, Y;
   } cases[] = {
       {100, 100, 500, 500, 220, 160, 190, 220},
-      {0, 0, 401, 301, 100, 100, 150, 100},       // odd sums: 301 / 2, 201 / 2
-      {-301, -200, 0, 0, 100, 49, -200, -124},    // -401 / 2 and -249 / 2 round up
+      {0, 0, 401, 301, 100, 100, 150, 100},     // odd sums: 301 / 2, 201 / 2
+      {-301, -200, 0, 0, 100, 49, -200, -124},  // -401 / 2 and -249 / 2 round up
   };
   for (const Case& c : cases) {
     const TPoint32 p = CentreOver(c.Left, c.Top, c.Right, c.Bottom, c.Width, c.Height);
@@ -114,10 +114,10 @@ TEST(SettingsPolicy, TheSelectedOptionBecomesThePolicyLaterOnesOverriding) {
       {{osSelected, osNotSelected, osNotSelected}, cpAdd},
       {{osNotSelected, osSelected, osNotSelected}, cpSkip},
       {{osNotSelected, osNotSelected, osNotSelected}, Kept},  // none selected
-      {{}, Kept},                                              // no group
-      {{osSelected, osSelected, osNotSelected}, cpSkip},        // read ask, add, skip
+      {{}, Kept},                                             // no group
+      {{osSelected, osSelected, osNotSelected}, cpSkip},      // read ask, add, skip
       {{osSelected, osNotSelected, osSelected}, cpAdd},
-      {{osNotSelected, osSelected}, cpSkip},                  // a short group is read no further
+      {{osNotSelected, osSelected}, cpSkip},  // a short group is read no further
   };
   for (const auto& c : cases) {
     OwnedHostArray<TComboInf> group;

@@ -78,7 +78,8 @@ const TWindowPlace ExamplePlace{100, 50, 400, 400};
 Bytes Encode(const TWindowPlace& place, uint8_t policy) {
   Bytes bytes;
   for (int32_t v : {place.Left, place.Top, place.Width, place.Height}) {
-    for (int shift = 24; shift >= 0; shift -= 8) bytes.push_back(static_cast<uint8_t>(static_cast<uint32_t>(v) >> shift));
+    for (int shift = 24; shift >= 0; shift -= 8)
+      bytes.push_back(static_cast<uint8_t>(static_cast<uint32_t>(v) >> shift));
   }
   bytes.push_back(policy);
   return bytes;
@@ -98,14 +99,10 @@ class SettingsTest : public ::testing::Test {
     system.Profile = (root.Path() / "profile").string();
     UseSettingsSystem(&system);
   }
-  void TearDown() override {
-    UseSettingsSystem(nullptr);
-  }
+  void TearDown() override { UseSettingsSystem(nullptr); }
 
   std::string HostFile() const { return system.Host + SettingsFileName; }
-  std::string ProfileFile() const {
-    return (fs::path(system.Profile) / ProfileSubfolder / SettingsFileName).string();
-  }
+  std::string ProfileFile() const { return (fs::path(system.Profile) / ProfileSubfolder / SettingsFileName).string(); }
   void PutProfileFile(const Bytes& bytes) {
     fs::create_directories(fs::path(ProfileFile()).parent_path());
     WriteAll(ProfileFile(), bytes);
@@ -130,10 +127,8 @@ TEST_F(SettingsTest, WithoutFileTheWindowIsCentredOnTheWorkAreasFarEdges) {
     TScreenRect area;
     int32_t left, top;
   } cases[] = {
-      {{0, 0, 1920, 1040}, 760, 320},
-      {{100, 0, 1920, 1040}, 760, 320},  // task bar on the left does not shift it
-      {{0, 60, 1920, 1040}, 760, 320},
-      {{0, 0, 1919, 1039}, 759, 319},
+      {{0, 0, 1920, 1040}, 760, 320},  {{100, 0, 1920, 1040}, 760, 320},  // task bar on the left does not shift it
+      {{0, 60, 1920, 1040}, 760, 320}, {{0, 0, 1919, 1039}, 759, 319},
       {{0, 0, 399, 200}, 0, -100},  // (399 - 400) / 2 truncates toward zero
   };
   for (const auto& c : cases) {
@@ -250,9 +245,9 @@ TEST_F(SettingsTest, SizesBelowTheMinimumAreRaisedToIt) {
     Bytes bytes;
     TWindowPlace expected;
   } cases[] = {
-      {{}, {0, 0, 300, 300}},  // empty file
-      {{0, 0, 0, 10, 0, 0, 0, 20, 0, 0, 1}, {10, 20, 300, 300}},  // cut short
-      {{0, 0, 0, 10, 0, 0, 0, 20, 0, 0, 1, 0x2B, 0, 0, 1, 0x2C}, {10, 20, 300, 300}},  // 299 x 300
+      {{}, {0, 0, 300, 300}},                                                                   // empty file
+      {{0, 0, 0, 10, 0, 0, 0, 20, 0, 0, 1}, {10, 20, 300, 300}},                                // cut short
+      {{0, 0, 0, 10, 0, 0, 0, 20, 0, 0, 1, 0x2B, 0, 0, 1, 0x2C}, {10, 20, 300, 300}},           // 299 x 300
       {{0, 0, 0, 10, 0, 0, 0, 20, 0, 0, 1, 0x2D, 0xFF, 0xFF, 0xFF, 0xFB}, {10, 20, 301, 300}},  // 301 x -5
   };
   for (const auto& c : cases) {
@@ -266,7 +261,7 @@ TEST_F(SettingsTest, PlaceOnNoMonitorIsCentredKeepingSizeAndPolicy) {
     TWindowPlace stored;
     TWindowPlace expected;
   } cases[] = {
-      {{5000, 100, 500, 400}, {710, 320, 500, 400}},     // monitor since unplugged
+      {{5000, 100, 500, 400}, {710, 320, 500, 400}},  // monitor since unplugged
       {{-900, 100, 500, 400}, {710, 320, 500, 400}},
       {{NotPlaced, 0, 400, 400}, {760, 320, 400, 400}},  // reaches past the 32-bit range
       {{-499, 100, 500, 400}, {-499, 100, 500, 400}},    // one column still shows

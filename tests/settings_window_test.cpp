@@ -142,9 +142,8 @@ std::vector<HWND> Marks(HWND settings) {
     GetClassNameW(child, name, 64);
     if (lstrcmpW(name, L"HostSimOptionMark") == 0) marks.push_back(child);
   }
-  std::sort(marks.begin(), marks.end(), [settings](HWND a, HWND b) {
-    return PlaceIn(settings, a).top < PlaceIn(settings, b).top;
-  });
+  std::sort(marks.begin(), marks.end(),
+            [settings](HWND a, HWND b) { return PlaceIn(settings, a).top < PlaceIn(settings, b).top; });
   return marks;
 }
 
@@ -251,8 +250,8 @@ class SettingsWindow : public ::testing::Test {
     Api.HostDefWindowProc = RecordingDefProc;
     DefaultHandled.clear();
     // Where and how big a decision window stands by default.
-    Owner = HostTable.HostCreateWindow(L"Копирование партии", 100, 100, 400, 400, Host().MainWindow, 0, 1, 0,
-                                       OwnerProc, nullptr);
+    Owner = HostTable.HostCreateWindow(L"Копирование партии", 100, 100, 400, 400, Host().MainWindow, 0, 1, 0, OwnerProc,
+                                       nullptr);
     Pump();
   }
   void TearDown() override {
@@ -269,7 +268,7 @@ TEST_F(SettingsWindow, ThePolicyShowsItsOptionAndEnterOrSaveKeepsTheChoice) {
     const char* What;
     uint8_t Policy;
     int ShownOption;
-    int Clicked;      // option clicked before leaving, -1 for none
+    int Clicked;        // option clicked before leaving, -1 for none
     bool BySaveButton;  // or by Enter
     TCommentPolicy After;
   } cases[] = {
@@ -289,8 +288,10 @@ TEST_F(SettingsWindow, ThePolicyShowsItsOptionAndEnterOrSaveKeepsTheChoice) {
                       },
                       [&](HWND w) {
                         selectedAfterClick = SelectedMark(w);
-                        if (c.BySaveButton) ClickMiddle(ButtonCaptioned(w, SaveCaption));
-                        else Key(w, VK_RETURN);
+                        if (c.BySaveButton)
+                          ClickMiddle(ButtonCaptioned(w, SaveCaption));
+                        else
+                          Key(w, VK_RETURN);
                       },
                   });
     EXPECT_EQ(shown, c.ShownOption);
@@ -308,8 +309,10 @@ TEST_F(SettingsWindow, EscapeOrCancelDiscardsTheChoice) {
                       [](HWND w) { ClickMiddle(Marks(w)[1]); },
                       [byButton](HWND w) {
                         EXPECT_EQ(SelectedMark(w), 1);
-                        if (byButton) ClickMiddle(ButtonCaptioned(w, CancelCaption));
-                        else Key(w, VK_ESCAPE);
+                        if (byButton)
+                          ClickMiddle(ButtonCaptioned(w, CancelCaption));
+                        else
+                          Key(w, VK_ESCAPE);
                       },
                   });
     EXPECT_EQ(policy, cpAdd);
@@ -319,23 +322,23 @@ TEST_F(SettingsWindow, EscapeOrCancelDiscardsTheChoice) {
 TEST_F(SettingsWindow, OtherKeysDoNothingAndDoNotReachTheHostsDefaultHandling) {
   TCommentPolicy policy = cpSkip;
   std::vector<UINT> charsHandled;
-  Opens(policy, {
-                    [](HWND) { DefaultHandled.clear(); },
-                    [](HWND w) { Key(w, 'X'); },
-                    [](HWND w) { Key(w, VK_SPACE); },
-                    [](HWND w) { Key(w, '1'); },
-                    [&](HWND w) {
-                      std::copy_if(DefaultHandled.begin(), DefaultHandled.end(), std::back_inserter(charsHandled),
-                                   [](UINT m) { return m == WM_CHAR; });
-                      EXPECT_NE(std::find(DefaultHandled.begin(), DefaultHandled.end(), UINT(WM_KEYDOWN)),
-                                DefaultHandled.end())
-                          << "the keys did arrive";
-                      EXPECT_EQ(Host().Variables.ModalResult, 0);
-                      EXPECT_EQ(SelectedMark(w), 1);
-                      ClickMiddle(Marks(w)[0]);
-                    },
-                    [](HWND w) { Key(w, VK_ESCAPE); },
-                });
+  Opens(policy,
+        {
+            [](HWND) { DefaultHandled.clear(); },
+            [](HWND w) { Key(w, 'X'); },
+            [](HWND w) { Key(w, VK_SPACE); },
+            [](HWND w) { Key(w, '1'); },
+            [&](HWND w) {
+              std::copy_if(DefaultHandled.begin(), DefaultHandled.end(), std::back_inserter(charsHandled),
+                           [](UINT m) { return m == WM_CHAR; });
+              EXPECT_NE(std::find(DefaultHandled.begin(), DefaultHandled.end(), UINT(WM_KEYDOWN)), DefaultHandled.end())
+                  << "the keys did arrive";
+              EXPECT_EQ(Host().Variables.ModalResult, 0);
+              EXPECT_EQ(SelectedMark(w), 1);
+              ClickMiddle(Marks(w)[0]);
+            },
+            [](HWND w) { Key(w, VK_ESCAPE); },
+        });
   EXPECT_TRUE(charsHandled.empty());
   EXPECT_EQ(policy, cpSkip);
 }
@@ -358,9 +361,9 @@ TEST_F(SettingsWindow, CentredOverTheOwnerBySizeTheHostsFontAndValuesGiveIt) {
   TCommentPolicy policy = cpAsk;
   RECT placed{};
   Opens(policy, {[&](HWND w) {
-                   GetWindowRect(w, &placed);
-                   Key(w, VK_ESCAPE);
-                 }});
+          GetWindowRect(w, &placed);
+          Key(w, VK_ESCAPE);
+        }});
   EXPECT_EQ(placed.left, 190);
   EXPECT_EQ(placed.top, 220);
   EXPECT_EQ(placed.right - placed.left, 220);
@@ -373,53 +376,52 @@ TEST_F(SettingsWindow, TheTextsArePaintedBesideTheMarksAndNothingElseThere) {
   const int headingX = v.FrameSideWidth + 2, headingY = v.FrameTopHeight + 2;
   TCommentPolicy policy = cpAsk;
   Opens(policy, {[&](HWND w) {
-                   RECT client;
-                   GetClientRect(w, &client);
-                   for (int i = 0; i < 4; ++i) {
-                     SCOPED_TRACE(i);
-                     const int x = i == 0 ? headingX : headingX + v.RadioGlyphWidth + 12;
-                     const int y = headingY + i * (lineHeight + 2);
-                     const SIZE size = TextSize(Texts[i]);
-                     EXPECT_EQ(ScreenPixels(ScreenBox(w, x, y, size.cx, size.cy)), RenderedText(Texts[i]));
-                     const int right = x + size.cx, width = client.right - v.FrameSideWidth - right;
-                     EXPECT_TRUE(AllWhite(ScreenPixels(ScreenBox(w, right, y, width, size.cy))))
-                         << "nothing right of the text";
-                     if (i > 0) {
-                       const RECT mark = PlaceIn(w, Marks(w)[i - 1]);
-                       EXPECT_LT(mark.right, x);
-                       EXPECT_GE(mark.top, y);
-                       EXPECT_LE(mark.bottom, y + lineHeight + 2);
-                     }
-                   }
-                   Key(w, VK_RETURN);
-                 }});
+          RECT client;
+          GetClientRect(w, &client);
+          for (int i = 0; i < 4; ++i) {
+            SCOPED_TRACE(i);
+            const int x = i == 0 ? headingX : headingX + v.RadioGlyphWidth + 12;
+            const int y = headingY + i * (lineHeight + 2);
+            const SIZE size = TextSize(Texts[i]);
+            EXPECT_EQ(ScreenPixels(ScreenBox(w, x, y, size.cx, size.cy)), RenderedText(Texts[i]));
+            const int right = x + size.cx, width = client.right - v.FrameSideWidth - right;
+            EXPECT_TRUE(AllWhite(ScreenPixels(ScreenBox(w, right, y, width, size.cy)))) << "nothing right of the text";
+            if (i > 0) {
+              const RECT mark = PlaceIn(w, Marks(w)[i - 1]);
+              EXPECT_LT(mark.right, x);
+              EXPECT_GE(mark.top, y);
+              EXPECT_LE(mark.bottom, y + lineHeight + 2);
+            }
+          }
+          Key(w, VK_RETURN);
+        }});
 }
 
 TEST_F(SettingsWindow, TheButtonsAreRoundedBelowTheTextsWithTheHostsPictures) {
   TCommentPolicy policy = cpAsk;
   Opens(policy, {[&](HWND w) {
-                   const int side = Host().Variables.FrameSideWidth;
-                   const RECT lastMark = PlaceIn(w, Marks(w)[2]);
-                   for (const char* caption : {SaveCaption, CancelCaption}) {
-                     SCOPED_TRACE(caption);
-                     HWND button = ButtonCaptioned(w, caption);
-                     const RECT place = PlaceIn(w, button);
-                     EXPECT_EQ(place.left, side + (caption == SaveCaption ? 10 : 125));
-                     EXPECT_EQ(place.right - place.left, 105);
-                     EXPECT_EQ(place.bottom - place.top, 28);
-                     EXPECT_GT(place.top, lastMark.bottom);
-                     const TButInf* hosted = FindHostButton(button);
-                     ASSERT_NE(hosted, nullptr) << "registered with the host";
-                     EXPECT_EQ(hosted->Picture1.Get(), HostButtons()[caption == SaveCaption ? 20 : 21].Picture1.Get());
+          const int side = Host().Variables.FrameSideWidth;
+          const RECT lastMark = PlaceIn(w, Marks(w)[2]);
+          for (const char* caption : {SaveCaption, CancelCaption}) {
+            SCOPED_TRACE(caption);
+            HWND button = ButtonCaptioned(w, caption);
+            const RECT place = PlaceIn(w, button);
+            EXPECT_EQ(place.left, side + (caption == SaveCaption ? 10 : 125));
+            EXPECT_EQ(place.right - place.left, 105);
+            EXPECT_EQ(place.bottom - place.top, 28);
+            EXPECT_GT(place.top, lastMark.bottom);
+            const TButInf* hosted = FindHostButton(button);
+            ASSERT_NE(hosted, nullptr) << "registered with the host";
+            EXPECT_EQ(hosted->Picture1.Get(), HostButtons()[caption == SaveCaption ? 20 : 21].Picture1.Get());
 
-                     const POINT corner = OnScreen(button, 1, 1), middle = OnScreen(button, 52, 14);
-                     EXPECT_EQ(WindowFromPoint(corner), w) << "a rounded corner is the window's, not the button's";
-                     EXPECT_EQ(ScreenPixel(corner), White);
-                     EXPECT_EQ(WindowFromPoint(middle), button);
-                     EXPECT_NE(ScreenPixel(OnScreen(button, 4, 14)), White) << "the picture is drawn";
-                   }
-                   Key(w, VK_ESCAPE);
-                 }});
+            const POINT corner = OnScreen(button, 1, 1), middle = OnScreen(button, 52, 14);
+            EXPECT_EQ(WindowFromPoint(corner), w) << "a rounded corner is the window's, not the button's";
+            EXPECT_EQ(ScreenPixel(corner), White);
+            EXPECT_EQ(WindowFromPoint(middle), button);
+            EXPECT_NE(ScreenPixel(OnScreen(button, 4, 14)), White) << "the picture is drawn";
+          }
+          Key(w, VK_ESCAPE);
+        }});
 }
 
 // ---- built once, and hosts that lack something
@@ -490,9 +492,9 @@ TEST_F(SettingsWindow, AHostWithoutMarksButtonsPaintingOrValuesStillRunsTheWindo
     *HostApiSlot(Api, lack) = nullptr;
     TCommentPolicy policy = cpSkip;
     Opens(policy, {[](HWND w) {
-                     RedrawWindow(w, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-                     Key(w, VK_RETURN);
-                   }});
+            RedrawWindow(w, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+            Key(w, VK_RETURN);
+          }});
     EXPECT_EQ(policy, cpSkip);
   }
   Api = HostTable;
@@ -500,9 +502,9 @@ TEST_F(SettingsWindow, AHostWithoutMarksButtonsPaintingOrValuesStillRunsTheWindo
   Api.HostGetStateValue = nullptr;
   TCommentPolicy policy = cpSkip;
   Opens(policy, {[](HWND w) {
-                   EXPECT_EQ(Marks(w).size(), 3u);
-                   PostMessageW(w, WM_CLOSE, 0, 0);  // Enter cannot answer without the result's address
-                 }});
+          EXPECT_EQ(Marks(w).size(), 3u);
+          PostMessageW(w, WM_CLOSE, 0, 0);  // Enter cannot answer without the result's address
+        }});
   EXPECT_EQ(policy, cpSkip);
 }
 

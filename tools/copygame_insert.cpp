@@ -111,16 +111,14 @@ bool IsResult(const std::string& text) { return text == "1-0" || text == "0-1" |
 
 // The start game's tags are the output's until the text's own replace them; its result
 // stands while the text adds no main-line move.
-bool LoadStartGame(const std::string& path, std::vector<PgnTag>& tags, TextResult& result,
-                   std::string& error) {
+bool LoadStartGame(const std::string& path, std::vector<PgnTag>& tags, TextResult& result, std::string& error) {
   std::string pgn, note;
   if (!LoadGameTextFile(path, TTextEncoding::Guess, pgn, note, error)) return false;
   ShowNote(kTool, note);
   pgn.pop_back();  // the NUL a game text carries
   std::string where;
   if (!hostsim::LoadSimGamePgn(pgn, &where)) {
-    error = ShownFileName(path) + ": not a game the host can start from: " +
-            EscapeForMessage(Cp1251ToUtf8(where));
+    error = ShownFileName(path) + ": not a game the host can start from: " + EscapeForMessage(Cp1251ToUtf8(where));
     return false;
   }
   tags = ReadTagHeader(pgn).Tags;
@@ -173,7 +171,8 @@ TInsertion::TChooser NotingResults(TInsertion::TChooser choose, TextResult& resu
   return [choose = std::move(choose), &result](const TInsertion& walk) {
     const int32_t choice = choose(walk);
     const thod& shown = walk.Entries()[size_t(walk.CurrentIndex())];
-    if (shown.Kind == rkResult && choice != chSkip) result = TextResult{StandardResult(EntryText(walk.GameText(), shown)), MainLineLength()};
+    if (shown.Kind == rkResult && choice != chSkip)
+      result = TextResult{StandardResult(EntryText(walk.GameText(), shown)), MainLineLength()};
     return choice;
   };
 }
@@ -181,10 +180,8 @@ TInsertion::TChooser NotingResults(TInsertion::TChooser choose, TextResult& resu
 // The tags given, with the Result the text gives, if it still holds; otherwise the writer
 // reads the result off the board.
 std::vector<PgnTag> OutputTags(std::vector<PgnTag> tags, const TextResult& result) {
-  tags.erase(std::remove_if(tags.begin(), tags.end(), [](const PgnTag& t) { return t.Name == "Result"; }),
-             tags.end());
-  if (!result.Text.empty() && result.MainLineLength == MainLineLength())
-    tags.push_back({"Result", result.Text});
+  tags.erase(std::remove_if(tags.begin(), tags.end(), [](const PgnTag& t) { return t.Name == "Result"; }), tags.end());
+  if (!result.Text.empty() && result.MainLineLength == MainLineLength()) tags.push_back({"Result", result.Text});
   return tags;
 }
 

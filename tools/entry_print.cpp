@@ -108,14 +108,12 @@ void PrintEntriesJson(std::ostream& out, const std::string& GameText, const thod
   for (size_t i = 0; i < Moves.size(); ++i) {
     const thod& m = Moves[i];
     out << (i ? ",\n " : "\n ") << "{\"Kind\":" << int(m.Kind) << ",\"Text\":" << Quoted{EntryView(GameText, m), true}
-        << ",\"FromFile\":" << int(m.FromFile) << ",\"FromRank\":" << int(m.FromRank)
-        << ",\"ToFile\":" << int(m.ToFile) << ",\"ToRank\":" << int(m.ToRank)
-        << ",\"Piece\":" << int(m.Piece) << ",\"MoveNo\":" << m.MoveNo << ",\"Side\":" << int(m.Side)
-        << ",\"Capture\":" << int(m.Capture) << ",\"Mate\":" << int(m.Mate)
+        << ",\"FromFile\":" << int(m.FromFile) << ",\"FromRank\":" << int(m.FromRank) << ",\"ToFile\":" << int(m.ToFile)
+        << ",\"ToRank\":" << int(m.ToRank) << ",\"Piece\":" << int(m.Piece) << ",\"MoveNo\":" << m.MoveNo
+        << ",\"Side\":" << int(m.Side) << ",\"Capture\":" << int(m.Capture) << ",\"Mate\":" << int(m.Mate)
         << ",\"Check\":" << int(m.Check) << ",\"EqualMark\":" << int(m.EqualMark)
-        << ",\"Promotion\":" << int(m.Promotion) << ",\"Nag\":" << int(m.Nag)
-        << ",\"AltPiece\":" << int(m.AltPiece) << ",\"StartPos\":" << m.StartPos
-        << ",\"EndPos\":" << m.EndPos << '}';
+        << ",\"Promotion\":" << int(m.Promotion) << ",\"Nag\":" << int(m.Nag) << ",\"AltPiece\":" << int(m.AltPiece)
+        << ",\"StartPos\":" << m.StartPos << ",\"EndPos\":" << m.EndPos << '}';
   }
   out << "\n]\n";
 }

@@ -27,8 +27,8 @@ FileHandle Open(const std::string& path) {
 }
 
 std::string TooLarge(const std::string& path) {
-  return ShownFileName(path) + ": text too large (the tools read at most " +
-         std::to_string(MaxGameFileBytes) + " bytes)";
+  return ShownFileName(path) + ": text too large (the tools read at most " + std::to_string(MaxGameFileBytes) +
+         " bytes)";
 }
 
 // A regular file's size, 0 for a pipe or device.
@@ -67,19 +67,17 @@ bool ReadBounded(std::FILE* file, BoundedRead& read) {
     if (nul != std::string::npos) read.NulAt = from + nul;
     if (read.NulAt != std::string::npos || got < want || read.Bytes.size() == MaxGameFileBytes) break;
   }
-  read.BeyondLimit = read.NulAt == std::string::npos && read.Bytes.size() == MaxGameFileBytes &&
-                     std::fgetc(file) != EOF;
+  read.BeyondLimit =
+      read.NulAt == std::string::npos && read.Bytes.size() == MaxGameFileBytes && std::fgetc(file) != EOF;
   return !std::ferror(file);
 }
 
 }  // namespace
 
-std::string ShownFileName(const std::string& path) {
-  return path == "-" ? "standard input" : EscapeForMessage(path);
-}
+std::string ShownFileName(const std::string& path) { return path == "-" ? "standard input" : EscapeForMessage(path); }
 
-bool LoadGameTextFile(const std::string& path, TTextEncoding encoding, std::string& gameText,
-                      std::string& note, std::string& error) {
+bool LoadGameTextFile(const std::string& path, TTextEncoding encoding, std::string& gameText, std::string& note,
+                      std::string& error) {
   FileHandle file = Open(path);
   if (!file) return error = "cannot open " + ShownFileName(path) + ": " + std::strerror(errno), false;
   const uint64_t size = RegularFileSize(file.get());
@@ -91,8 +89,8 @@ bool LoadGameTextFile(const std::string& path, TTextEncoding encoding, std::stri
     return error = "cannot read " + ShownFileName(path) + ": " + std::strerror(errno), false;
   if (read.BeyondLimit) return error = TooLarge(path), false;
   if (read.NulAt != std::string::npos) {
-    note = ShownFileName(path) + ": the text ends at the NUL character at byte " +
-           std::to_string(read.NulAt) + "; the rest is not read";
+    note = ShownFileName(path) + ": the text ends at the NUL character at byte " + std::to_string(read.NulAt) +
+           "; the rest is not read";
     read.Bytes.resize(read.NulAt);
   }
   gameText = DecodeGameText({read.Bytes.data(), read.Bytes.size()}, read.Form);

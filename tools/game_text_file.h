@@ -13,8 +13,8 @@ constexpr size_t MaxGameFileBytes = size_t(512) << 20;
 // or device is read up to the limit. The text ends at its first NUL character, as the
 // clipboard's does; `note` then says so. False with `error` for the user when the file
 // cannot be read or is too large.
-bool LoadGameTextFile(const std::string& path, TTextEncoding encoding, std::string& gameText,
-                      std::string& note, std::string& error);
+bool LoadGameTextFile(const std::string& path, TTextEncoding encoding, std::string& gameText, std::string& note,
+                      std::string& error);
 
 // How messages name the file: "standard input" for "-", other names escaped.
 std::string ShownFileName(const std::string& path);

@@ -74,8 +74,8 @@ TTagHeader ReadTagHeader(std::string_view text) {
 }
 
 void SetTag(std::vector<hostsim::PgnTag>& tags, const hostsim::PgnTag& tag) {
-  const auto same = std::find_if(tags.begin(), tags.end(),
-                                 [&tag](const hostsim::PgnTag& t) { return t.Name == tag.Name; });
+  const auto same =
+      std::find_if(tags.begin(), tags.end(), [&tag](const hostsim::PgnTag& t) { return t.Name == tag.Name; });
   if (same == tags.end())
     tags.push_back(tag);
   else

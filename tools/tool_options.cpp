@@ -21,8 +21,8 @@ bool AnswerHelpOrVersion(int argc, char** argv, const char* tool, const char* us
   return false;
 }
 
-bool TakeOptionValue(const std::string& arg, const std::string& name, int argc, char** argv, int& i,
-                     std::string& value, std::string& error) {
+bool TakeOptionValue(const std::string& arg, const std::string& name, int argc, char** argv, int& i, std::string& value,
+                     std::string& error) {
   if (arg == name) {
     if (++i == argc) return error = name + " needs a value", true;
     value = argv[i];
@@ -63,7 +63,6 @@ void ShowNote(const char* tool, const std::string& note) {
 int FinishOutput(const char* tool) {
   std::cout.flush();
   if (std::cout) return 0;
-  std::cerr << tool << ": cannot write the output" << (errno ? std::string(": ") + std::strerror(errno) : "")
-            << '\n';
+  std::cerr << tool << ": cannot write the output" << (errno ? std::string(": ") + std::strerror(errno) : "") << '\n';
   return 1;
 }

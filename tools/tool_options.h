@@ -12,8 +12,8 @@ bool AnswerHelpOrVersion(int argc, char** argv, const char* tool, const char* us
 
 // "--name VALUE" or "--name=VALUE" at argv[i] (i steps over VALUE). Answers whether arg is
 // that option; a missing or empty VALUE answers true with `error` set.
-bool TakeOptionValue(const std::string& arg, const std::string& name, int argc, char** argv, int& i,
-                     std::string& value, std::string& error);
+bool TakeOptionValue(const std::string& arg, const std::string& name, int argc, char** argv, int& i, std::string& value,
+                     std::string& error);
 
 bool ParseEncodingOption(const std::string& value, TTextEncoding& encoding, std::string& error);
 

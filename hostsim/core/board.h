@@ -12,8 +12,12 @@ namespace hostsim {
 // type is its White code.
 enum PieceType : uint8_t {
   ptNone = pcNone,
-  ptPawn = pcWhitePawn, ptKnight = pcWhiteKnight, ptBishop = pcWhiteBishop,
-  ptRook = pcWhiteRook, ptQueen = pcWhiteQueen, ptKing = pcWhiteKing,
+  ptPawn = pcWhitePawn,
+  ptKnight = pcWhiteKnight,
+  ptBishop = pcWhiteBishop,
+  ptRook = pcWhiteRook,
+  ptQueen = pcWhiteQueen,
+  ptKing = pcWhiteKing,
 };
 enum Colour : uint8_t { cWhite = 0, cBlack = 1 };
 
@@ -77,7 +81,10 @@ class Position {
   void SetSideToMove(Colour c) { side_ = c; }
   void SetCastling(uint8_t rights) { castling_ = rights; }
   void SetEpSquare(uint8_t square) { ep_ = square; }
-  void SetCounters(uint16_t halfmoves, int32_t fullmove) { halfmoves_ = halfmoves; fullmove_ = fullmove; }
+  void SetCounters(uint16_t halfmoves, int32_t fullmove) {
+    halfmoves_ = halfmoves;
+    fullmove_ = fullmove;
+  }
 
   // The move must come from this position's move generator.
   void Make(const Move& m, Undo& undo);

@@ -45,7 +45,12 @@ bool ParseCastling(const std::string& field, uint8_t& rights) {
 }
 
 uint8_t SoundCastling(const Position& p, uint8_t rights) {
-  struct Need { uint8_t Right; int King; int Rook; Colour Side; };
+  struct Need {
+    uint8_t Right;
+    int King;
+    int Rook;
+    Colour Side;
+  };
   const Need needs[] = {{crWhiteKing, Square(4, 0), Square(7, 0), cWhite},
                         {crWhiteQueen, Square(4, 0), Square(0, 0), cWhite},
                         {crBlackKing, Square(4, 7), Square(7, 7), cBlack},

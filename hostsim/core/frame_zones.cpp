@@ -9,11 +9,12 @@ TResizeZone FrameZoneAt(int32_t x, int32_t y, int32_t width, int32_t height, con
   if (!left && !right && !top && !bottom) return rzNone;
   int32_t corner = f.Top;
   bool horizontalGrip = top || bottom, verticalGrip = left || right;
-  int column = (left || (horizontalGrip && x < corner)) ? 0 : (right || (horizontalGrip && x >= width - corner)) ? 2 : 1;
+  int column = (left || (horizontalGrip && x < corner))             ? 0
+               : (right || (horizontalGrip && x >= width - corner)) ? 2
+                                                                    : 1;
   int row = (top || (verticalGrip && y < corner)) ? 0 : (bottom || (verticalGrip && y >= height - corner)) ? 2 : 1;
-  static constexpr TResizeZone Zones[3][3] = {{rzTopLeft, rzTop, rzTopRight},
-                                              {rzLeft, rzNone, rzRight},
-                                              {rzBottomLeft, rzBottom, rzBottomRight}};
+  static constexpr TResizeZone Zones[3][3] = {
+      {rzTopLeft, rzTop, rzTopRight}, {rzLeft, rzNone, rzRight}, {rzBottomLeft, rzBottom, rzBottomRight}};
   return Zones[row][column];
 }
 

@@ -51,9 +51,9 @@ struct NodeExtras {
 struct Node {
   Line* InLine = nullptr;  // the line in which this node has index >= 1 (main line for the start)
   int32_t Index = 0;
-  Move LastMove;           // the move that led here; none at the initial position
-  SanText San;             // of LastMove
-  Undo Before{};           // what unmaking LastMove puts back
+  Move LastMove;  // the move that led here; none at the initial position
+  SanText San;    // of LastMove
+  Undo Before{};  // what unmaking LastMove puts back
   uint8_t Nag = 0;
   uint8_t Piece = pcNone;  // that moved; none at the initial position
   std::unique_ptr<NodeExtras> Extras;

@@ -37,8 +37,8 @@ void SetHostManners(const THostManners& manners) { Manners = manners; }
 void ClearRefreshLog() { Refreshes = TRefreshLog{}; }
 const TRefreshLog& RefreshLog() { return Refreshes; }
 
-uint8_t HOSTCALL HostAddMove(uint8_t fromFile, uint8_t fromRank, uint8_t toFile, uint8_t toRank,
-                             uint8_t promotion, uint8_t /*mode*/, uint8_t nag) {
+uint8_t HOSTCALL HostAddMove(uint8_t fromFile, uint8_t fromRank, uint8_t toFile, uint8_t toRank, uint8_t promotion,
+                             uint8_t /*mode*/, uint8_t nag) {
   if (!IsCoordinate(fromFile) || !IsCoordinate(fromRank) || !IsCoordinate(toFile) || !IsCoordinate(toRank))
     return NoContinuation;
   Move m{uint8_t(Square(fromFile - 1, fromRank - 1)), uint8_t(Square(toFile - 1, toRank - 1)), promotion, 0};

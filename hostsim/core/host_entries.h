@@ -12,13 +12,13 @@ namespace hostsim {
 // Statuses of HostResolveMove: the kind of the one legal move found, or why
 // none was taken.
 enum TResolveStatus : uint8_t {
-  rsQuiet = 0,       // a piece or pawn moves to an empty square
-  rsCapture = 1,     // an ordinary capture
+  rsQuiet = 0,    // a piece or pawn moves to an empty square
+  rsCapture = 1,  // an ordinary capture
   rsCastling = 2,
   rsEnPassant = 3,
-  rsPromotion = 4,   // with or without a capture
+  rsPromotion = 4,  // with or without a capture
   rsNoSuchMove = 5,
-  rsAmbiguous = 6,   // more than one legal move fits what was given
+  rsAmbiguous = 6,  // more than one legal move fits what was given
 };
 
 // HostAddMove's answer when the move is not legal at the current position;
@@ -27,8 +27,8 @@ constexpr uint8_t NoContinuation = 255;
 
 // mode: the stand-in host knows only one way of adding (1, as a continuation)
 // and treats every value so.
-uint8_t HOSTCALL HostAddMove(uint8_t fromFile, uint8_t fromRank, uint8_t toFile, uint8_t toRank,
-                             uint8_t promotion, uint8_t mode, uint8_t nag);
+uint8_t HOSTCALL HostAddMove(uint8_t fromFile, uint8_t fromRank, uint8_t toFile, uint8_t toRank, uint8_t promotion,
+                             uint8_t mode, uint8_t nag);
 void HOSTCALL HostStepForward(int32_t continuation);
 void HOSTCALL HostStepBack();
 const THostNode* HOSTCALL HostCurrentNode();

@@ -14,7 +14,7 @@ void ForEachOrigin(const Position& p, uint8_t piece, int to, Visit visit) {
   auto at = [&](int from) {
     if (OnBoard(from) && p.At(from) == piece) visit(from);
   };
-  auto lines = [&](const int (&steps)[4]) {
+  auto lines = [&](const int(&steps)[4]) {
     for (int step : steps) {
       int from = to - step;
       while (OnBoard(from) && p.At(from) == 0) from -= step;

@@ -11,9 +11,9 @@
 namespace hostsim {
 
 struct MoveQuery {
-  uint8_t Piece = 0;      // with its colour
+  uint8_t Piece = 0;  // with its colour
   int ToSquare = 0;
-  int FromFile = -1;      // 0..7, -1 unknown
+  int FromFile = -1;  // 0..7, -1 unknown
   int FromRank = -1;
   uint8_t Promotion = 0;  // piece code; 0: none given, a promotion then takes a queen
 };

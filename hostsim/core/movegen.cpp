@@ -70,8 +70,8 @@ void GenerateCastling(const Position& p, PieceMoveList& out) {
   if ((p.Castling() & kingSide) && p.At(king + 3) == rook && !p.At(king + 1) && !p.At(king + 2) &&
       !p.IsAttacked(king + 1, them))
     out.Add(Move{uint8_t(king), uint8_t(king + 2), 0, mfCastling});
-  if ((p.Castling() & queenSide) && p.At(king - 4) == rook && !p.At(king - 1) && !p.At(king - 2) &&
-      !p.At(king - 3) && !p.IsAttacked(king - 1, them))
+  if ((p.Castling() & queenSide) && p.At(king - 4) == rook && !p.At(king - 1) && !p.At(king - 2) && !p.At(king - 3) &&
+      !p.IsAttacked(king - 1, them))
     out.Add(Move{uint8_t(king), uint8_t(king - 2), 0, mfCastling});
 }
 

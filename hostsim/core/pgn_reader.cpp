@@ -167,8 +167,6 @@ class PgnReader {
 
 }  // namespace
 
-std::unique_ptr<GameTree> ReadPgn(const std::string& text, std::string* error) {
-  return PgnReader(text).Read(error);
-}
+std::unique_ptr<GameTree> ReadPgn(const std::string& text, std::string* error) { return PgnReader(text).Read(error); }
 
 }  // namespace hostsim

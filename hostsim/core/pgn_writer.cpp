@@ -153,8 +153,7 @@ std::string TagLine(const std::string& name, const std::string& value) {
 }
 
 const PgnTag* FindTag(const std::vector<PgnTag>& tags, const std::string& name) {
-  const auto found =
-      std::find_if(tags.begin(), tags.end(), [&name](const PgnTag& t) { return t.Name == name; });
+  const auto found = std::find_if(tags.begin(), tags.end(), [&name](const PgnTag& t) { return t.Name == name; });
   return found == tags.end() || found->Value.empty() ? nullptr : &*found;
 }
 

@@ -9,18 +9,23 @@ namespace {
 struct TStepForm {
   const char* Name;
   TStepKind Kind;
-  int Numbers;    // how many integers follow
-  bool TakesText; // the rest of the step is one argument
+  int Numbers;     // how many integers follow
+  bool TakesText;  // the rest of the step is one argument
 };
 
 constexpr TStepForm Forms[] = {
-    {"menu", TStepKind::Menu, 0, false},         {"menu-bar", TStepKind::MenuBar, 0, false},
+    {"menu", TStepKind::Menu, 0, false},
+    {"menu-bar", TStepKind::MenuBar, 0, false},
     {"key", TStepKind::Key, 0, true},
     {"enter-until-closed", TStepKind::EnterUntilClosed, 0, false},
-    {"click", TStepKind::Click, 2, false},       {"drag", TStepKind::Drag, 4, false},
-    {"wait", TStepKind::Wait, 0, true},          {"shot", TStepKind::Shot, 0, true},
-    {"shot-main", TStepKind::ShotMain, 0, true}, {"shot-screen", TStepKind::ShotScreen, 0, true},
-    {"goto", TStepKind::GoTo, 1, false},         {"goto-side", TStepKind::GoToSide, 2, false},
+    {"click", TStepKind::Click, 2, false},
+    {"drag", TStepKind::Drag, 4, false},
+    {"wait", TStepKind::Wait, 0, true},
+    {"shot", TStepKind::Shot, 0, true},
+    {"shot-main", TStepKind::ShotMain, 0, true},
+    {"shot-screen", TStepKind::ShotScreen, 0, true},
+    {"goto", TStepKind::GoTo, 1, false},
+    {"goto-side", TStepKind::GoToSide, 2, false},
 };
 
 std::string Trim(const std::string& s) {
@@ -67,9 +72,9 @@ int32_t KeyCode(const std::string& name) {
   static const struct {
     const char* Name;
     int32_t Code;
-  } Named[] = {{"Enter", 13},  {"Space", 32}, {"Tab", 9},       {"Backspace", 8},  {"Escape", 27},
-               {"Delete", 46}, {"Left", 37},  {"Up", 38},       {"Right", 39},     {"Down", 40},
-               {"Home", 36},   {"End", 35},   {"PageUp", 33},   {"PageDown", 34}};
+  } Named[] = {{"Enter", 13},  {"Space", 32}, {"Tab", 9},     {"Backspace", 8}, {"Escape", 27},
+               {"Delete", 46}, {"Left", 37},  {"Up", 38},     {"Right", 39},    {"Down", 40},
+               {"Home", 36},   {"End", 35},   {"PageUp", 33}, {"PageDown", 34}};
   for (const auto& key : Named)
     if (name == key.Name) return key.Code;
   int32_t function = 0;

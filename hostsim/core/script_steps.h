@@ -9,18 +9,18 @@
 namespace hostsim {
 
 enum class TStepKind {
-  Menu,             // pick the plug-in's menu item
-  MenuBar,          // enter the main window's menu bar, as the Alt key does
-  Key,              // Text: a key name KeyCode knows
-  EnterUntilClosed, // Enter on the decision window until it has gone
-  Click,            // Numbers: x, y in the foreground plug-in window
-  Drag,             // Numbers: x1, y1, x2, y2
-  Wait,             // Text: a window title
-  Shot,             // Text: file of the foreground plug-in window's picture
-  ShotMain,         // Text: file of the main window's picture
-  ShotScreen,       // Text: file of the whole screen's picture, every window as it stands
-  GoTo,             // Numbers: ply of the main line
-  GoToSide,         // Numbers: side line (1 = first in the notation), its move
+  Menu,              // pick the plug-in's menu item
+  MenuBar,           // enter the main window's menu bar, as the Alt key does
+  Key,               // Text: a key name KeyCode knows
+  EnterUntilClosed,  // Enter on the decision window until it has gone
+  Click,             // Numbers: x, y in the foreground plug-in window
+  Drag,              // Numbers: x1, y1, x2, y2
+  Wait,              // Text: a window title
+  Shot,              // Text: file of the foreground plug-in window's picture
+  ShotMain,          // Text: file of the main window's picture
+  ShotScreen,        // Text: file of the whole screen's picture, every window as it stands
+  GoTo,              // Numbers: ply of the main line
+  GoToSide,          // Numbers: side line (1 = first in the notation), its move
 };
 
 struct TScriptStep {

@@ -17,7 +17,7 @@ struct TFramedWindow {
   TWndProc Proc;
   TPaintProc Paint;
   bool Modal;
-  POINT Grab{};             // where in the window a caption drag took hold
+  POINT Grab{};  // where in the window a caption drag took hold
   bool ClosePressed = false;
 };
 
@@ -215,8 +215,10 @@ void ShowZoneCursor() { SetCursor(LoadCursorW(nullptr, ZoneCursor(Host().Variabl
 
 void CloseByHost(HWND window, const TFramedWindow& fw) {
   int32_t& result = Host().Variables.ModalResult;
-  if (!fw.Modal) DestroyWindow(window);
-  else if (result == 0) result = -1;  // the modal loop ends it as a cancel
+  if (!fw.Modal)
+    DestroyWindow(window);
+  else if (result == 0)
+    result = -1;  // the modal loop ends it as a cancel
 }
 
 }  // namespace
@@ -231,9 +233,8 @@ void RegisterFramedWindowClass(HINSTANCE instance) {
   RegisterClassW(&wc);
 }
 
-THostWnd HOSTCALL HostCreateWindow(const wchar_t* title, int32_t left, int32_t top, int32_t width,
-                                   int32_t height, THostWnd parent, int32_t, int32_t, int32_t, TWndProc proc,
-                                   TPaintProc paint) {
+THostWnd HOSTCALL HostCreateWindow(const wchar_t* title, int32_t left, int32_t top, int32_t width, int32_t height,
+                                   THostWnd parent, int32_t, int32_t, int32_t, TWndProc proc, TPaintProc paint) {
   HWND window = CreateFramed(title, RECT{left, top, width, height}, parent, proc, paint, false);
   if (window) ShowWindow(window, SW_SHOW);
   return window;
@@ -243,8 +244,8 @@ void HOSTCALL HostCloseWindow(THostWnd window) {
   if (IsFramedWindow(window)) DestroyWindow(window);
 }
 
-int32_t HOSTCALL HostShowModalWindow(const wchar_t* title, int32_t left, int32_t top, int32_t width,
-                                     int32_t height, THostWnd owner, TWndProc proc, TPaintProc paint) {
+int32_t HOSTCALL HostShowModalWindow(const wchar_t* title, int32_t left, int32_t top, int32_t width, int32_t height,
+                                     THostWnd owner, TWndProc proc, TPaintProc paint) {
   int32_t& result = Host().Variables.ModalResult;
   result = 0;
   HWND window = CreateFramed(title, RECT{left, top, width, height}, owner, proc, paint, true);
@@ -269,15 +270,12 @@ int32_t HOSTCALL HostShowModalWindow(const wchar_t* title, int32_t left, int32_t
   return answer;
 }
 
-THostLResult HOSTCALL HostDefWindowProc(THostWnd window, uint32_t message, THostWParam wParam,
-                                           THostLParam lParam) {
+THostLResult HOSTCALL HostDefWindowProc(THostWnd window, uint32_t message, THostWParam wParam, THostLParam lParam) {
   TFramedWindow* fw = Framed(window);
   THostVariables& v = Host().Variables;
   if (fw) {
     switch (message) {
-      case WM_PAINT:
-        PaintWindow(window, *fw);
-        return 0;
+      case WM_PAINT: PaintWindow(window, *fw); return 0;
       case WM_MOUSEMOVE:
         if (v.MoveInProgress && GetCapture() == window) MoveWithMouse(window, *fw, MousePoint(lParam));
         return 0;
@@ -291,9 +289,7 @@ THostLResult HOSTCALL HostDefWindowProc(THostWnd window, uint32_t message, THost
         if (LOWORD(lParam) != HTCLIENT) break;
         ShowZoneCursor();
         return TRUE;
-      case WM_CLOSE:
-        CloseByHost(window, *fw);
-        return 0;
+      case WM_CLOSE: CloseByHost(window, *fw); return 0;
     }
   }
   return DefWindowProcW(window, message, wParam, lParam);

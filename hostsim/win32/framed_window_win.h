@@ -9,14 +9,12 @@
 
 void RegisterFramedWindowClass(HINSTANCE instance);
 
-THostWnd HOSTCALL HostCreateWindow(const wchar_t* title, int32_t left, int32_t top, int32_t width,
-                                   int32_t height, THostWnd parent, int32_t, int32_t, int32_t, TWndProc proc,
-                                   TPaintProc paint);
+THostWnd HOSTCALL HostCreateWindow(const wchar_t* title, int32_t left, int32_t top, int32_t width, int32_t height,
+                                   THostWnd parent, int32_t, int32_t, int32_t, TWndProc proc, TPaintProc paint);
 void HOSTCALL HostCloseWindow(THostWnd window);
-int32_t HOSTCALL HostShowModalWindow(const wchar_t* title, int32_t left, int32_t top, int32_t width,
-                                     int32_t height, THostWnd owner, TWndProc proc, TPaintProc paint);
-THostLResult HOSTCALL HostDefWindowProc(THostWnd window, uint32_t message, THostWParam wParam,
-                                           THostLParam lParam);
+int32_t HOSTCALL HostShowModalWindow(const wchar_t* title, int32_t left, int32_t top, int32_t width, int32_t height,
+                                     THostWnd owner, TWndProc proc, TPaintProc paint);
+THostLResult HOSTCALL HostDefWindowProc(THostWnd window, uint32_t message, THostWParam wParam, THostLParam lParam);
 void HOSTCALL HostPaintWindow(THostWnd window, THostDc dc);
 void HOSTCALL HostTrackMouse(THostWnd window, int32_t x, int32_t y);
 

@@ -66,8 +66,10 @@ void PaintButton(HWND window) {
   HDC dc = BeginPaint(window, &ps);
   RECT r;
   GetClientRect(window, &r);
-  if (const TButInf* button = FindHostButton(window)) RenderPicture(dc, PictureFor(*button, LookOf(window)), r);
-  else FillRect(dc, &r, GetSysColorBrush(COLOR_BTNFACE));
+  if (const TButInf* button = FindHostButton(window))
+    RenderPicture(dc, PictureFor(*button, LookOf(window)), r);
+  else
+    FillRect(dc, &r, GetSysColorBrush(COLOR_BTNFACE));
   PaintCaption(window, dc, r);
   EndPaint(window, &ps);
 }
@@ -107,7 +109,9 @@ LRESULT CALLBACK ButtonWndProc(HWND window, UINT message, WPARAM wParam, LPARAM 
     case WM_PAINT: PaintButton(window); return 0;
     case WM_ERASEBKGND: return 1;
     case WM_MOUSEMOVE: ButtonMouseMove(window, lParam); return 0;
-    case WM_MOUSELEAVE: if (GetCapture() != window) SetLook(window, blNormal); return 0;
+    case WM_MOUSELEAVE:
+      if (GetCapture() != window) SetLook(window, blNormal);
+      return 0;
     case WM_LBUTTONDOWN:
       SetCapture(window);
       SetLook(window, blPressed);

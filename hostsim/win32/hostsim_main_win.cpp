@@ -37,31 +37,43 @@ struct TOptions {
   bool PrintMenu = false;
   bool PickPluginItem = false;
   std::wstring Screenshot;
-  bool Quit = false;  // stop the plug-in and exit once the actions are done
+  bool Quit = false;     // stop the plug-in and exit once the actions are done
   bool OldHost = false;  // a host from before resize zones
   std::wstring Start;    // a PGN file to open first
   std::wstring Text;     // a file whose text goes on the clipboard
   std::wstring Script;
   bool KeepGoing = false;  // skip the steps that cannot be carried out
-  std::wstring Pgn;      // where the game goes as PGN at the end
+  std::wstring Pgn;        // where the game goes as PGN at the end
 };
 
 bool ParseOptions(int argc, wchar_t** argv, TOptions& o) {
   for (int i = 1; i < argc; ++i) {
     std::wstring a = argv[i];
     bool hasValue = i + 1 < argc;
-    if (a == L"--plugin" && hasValue) o.Plugin = argv[++i];
-    else if (a == L"--screenshot" && hasValue) o.Screenshot = argv[++i];
-    else if (a == L"--start" && hasValue) o.Start = argv[++i];
-    else if (a == L"--text" && hasValue) o.Text = argv[++i];
-    else if (a == L"--script" && hasValue) o.Script = argv[++i];
-    else if (a == L"--pgn" && hasValue) o.Pgn = argv[++i];
-    else if (a == L"--old-host") o.OldHost = true;
-    else if (a == L"--print-menu") o.PrintMenu = true;
-    else if (a == L"--pick-plugin-item") o.PickPluginItem = true;
-    else if (a == L"--quit") o.Quit = true;
-    else if (a == L"--keep-going") o.KeepGoing = true;
-    else return false;
+    if (a == L"--plugin" && hasValue)
+      o.Plugin = argv[++i];
+    else if (a == L"--screenshot" && hasValue)
+      o.Screenshot = argv[++i];
+    else if (a == L"--start" && hasValue)
+      o.Start = argv[++i];
+    else if (a == L"--text" && hasValue)
+      o.Text = argv[++i];
+    else if (a == L"--script" && hasValue)
+      o.Script = argv[++i];
+    else if (a == L"--pgn" && hasValue)
+      o.Pgn = argv[++i];
+    else if (a == L"--old-host")
+      o.OldHost = true;
+    else if (a == L"--print-menu")
+      o.PrintMenu = true;
+    else if (a == L"--pick-plugin-item")
+      o.PickPluginItem = true;
+    else if (a == L"--quit")
+      o.Quit = true;
+    else if (a == L"--keep-going")
+      o.KeepGoing = true;
+    else
+      return false;
   }
   return !o.Plugin.empty();
 }

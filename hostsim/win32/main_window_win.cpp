@@ -50,12 +50,8 @@ LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
     case WM_COMMAND:
       if (RunPluginCommand(LOWORD(wParam))) return 0;
       break;
-    case WM_PAINT:
-      PaintMainWindow(window);
-      return 0;
-    case WM_LBUTTONDOWN:
-      ClickNotation(lParam);
-      return 0;
+    case WM_PAINT: PaintMainWindow(window); return 0;
+    case WM_LBUTTONDOWN: ClickNotation(lParam); return 0;
     case WM_SYSCOMMAND:
       if ((wParam & 0xFFF0) == SC_MINIMIZE) HidePluginWindowsWithHost();
       break;
@@ -63,9 +59,7 @@ LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
       if (wParam != SIZE_MINIMIZED) ShowPluginWindowsWithHost();
       InvalidateRect(window, nullptr, TRUE);
       return 0;
-    case WM_DESTROY:
-      PostQuitMessage(0);
-      return 0;
+    case WM_DESTROY: PostQuitMessage(0); return 0;
   }
   return DefWindowProcW(window, message, wParam, lParam);
 }
@@ -86,8 +80,8 @@ HWND CreateMainWindow(HINSTANCE instance) {
   InstallHostControls(instance);
   THostState& host = Host();
   HMENU bar = CreateHostMenu(host.PluginMenu);
-  host.MainWindow = CreateWindowW(MainWindowClass, L"Тарвик (стенд)", WS_OVERLAPPEDWINDOW, 0, 0, 940, 470,
-                                  nullptr, bar, instance, nullptr);
+  host.MainWindow = CreateWindowW(MainWindowClass, L"Тарвик (стенд)", WS_OVERLAPPEDWINDOW, 0, 0, 940, 470, nullptr, bar,
+                                  instance, nullptr);
   return host.MainWindow;
 }
 

@@ -101,9 +101,9 @@ std::vector<TAction> DragActions(const std::vector<int32_t>& n) {
   auto plan = std::make_shared<TPointerPlan>();
   POINT from{n[0], n[1]}, to{n[2], n[3]};
   POINT middle{(from.x + to.x) / 2, (from.y + to.y) / 2};
-  return {Resolve({from, middle, to}, plan), Mouse(plan, 0, TMouseAction::Move),
-          Mouse(plan, 0, TMouseAction::Press),   Mouse(plan, 1, TMouseAction::Move),
-          Mouse(plan, 2, TMouseAction::Move),    Mouse(plan, 2, TMouseAction::Release)};
+  return {Resolve({from, middle, to}, plan),   Mouse(plan, 0, TMouseAction::Move),
+          Mouse(plan, 0, TMouseAction::Press), Mouse(plan, 1, TMouseAction::Move),
+          Mouse(plan, 2, TMouseAction::Move),  Mouse(plan, 2, TMouseAction::Release)};
 }
 
 // ---- the other steps
@@ -172,9 +172,7 @@ std::vector<TAction> Expand(const TScriptStep& step) {
     case TStepKind::Menu: return {PickMenu};
     case TStepKind::MenuBar: return {EnterMenuBar};
     case TStepKind::Key: return {[name = step.Text] { return PressKey(name); }};
-    case TStepKind::EnterUntilClosed:
-      Runner.Timeout = EnterUntilClosedTimeout;
-      return {EnterUntilClosed()};
+    case TStepKind::EnterUntilClosed: Runner.Timeout = EnterUntilClosedTimeout; return {EnterUntilClosed()};
     case TStepKind::Click: return ClickActions(step.Numbers);
     case TStepKind::Drag: return DragActions(step.Numbers);
     case TStepKind::Wait: return {[title = Utf8ToWide(step.Text)] { return WaitForTitle(title); }};

@@ -47,7 +47,8 @@ bool bytefile::Close() {
 
 bool bytefile::WriteBlockBack() {
   const int32_t blockStart = Position - Pos;
-  return fileio::FileLayer().SeekFromStart(File, blockStart) == blockStart && fileio::FileLayer().Write(File, Buffer, Count) == Count;
+  return fileio::FileLayer().SeekFromStart(File, blockStart) == blockStart &&
+         fileio::FileLayer().Write(File, Buffer, Count) == Count;
 }
 
 void bytefile::NextBlock() {

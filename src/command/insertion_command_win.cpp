@@ -25,7 +25,7 @@ const wchar_t VersionCaption[] = L"Ошибка!";
 // The host values the windows read, asked for in the order hosts know; the
 // resize zone, first, tells the host's version.
 constexpr TStateId StateValues[] = {tidResizeZone, tidButtonList, tidMoveInProgress};
-constexpr TStyleId StyleValues[] = {sidFrameTopHeight, sidFrameBottomHeight, sidFrameSideWidth, sidControlGap,
+constexpr TStyleId StyleValues[] = {sidFrameTopHeight, sidFrameBottomHeight, sidFrameSideWidth,    sidControlGap,
                                     sidUiFont,         sidHighlightColor,    sidHighlightTextColor};
 
 bool HasWindowEntries(const THostApi& api) {
@@ -46,8 +46,12 @@ bool HostHasWindowValues(const THostApi& api) {
 void RunInsertionCommand(TPluginState& state) {
   std::string text;
   switch (TakeClipboardText(text)) {
-    case TClipboardText::Empty: MessageBoxW(nullptr, EmptyClipboardMessage, ClipboardCaption, MB_OK | MB_ICONEXCLAMATION); return;
-    case TClipboardText::TooLarge: MessageBoxW(nullptr, TooLargeMessage, ClipboardCaption, MB_OK | MB_ICONEXCLAMATION); return;
+    case TClipboardText::Empty:
+      MessageBoxW(nullptr, EmptyClipboardMessage, ClipboardCaption, MB_OK | MB_ICONEXCLAMATION);
+      return;
+    case TClipboardText::TooLarge:
+      MessageBoxW(nullptr, TooLargeMessage, ClipboardCaption, MB_OK | MB_ICONEXCLAMATION);
+      return;
     case TClipboardText::Taken: break;
   }
   const THostApi& api = state.HostApi;

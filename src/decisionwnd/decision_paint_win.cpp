@@ -45,8 +45,8 @@ void Paint(HWND window, HDC dc) {
 
   const TBox line = layout.TextFrame();
   const int32_t right = line.Left + line.Width - 1, bottom = line.Top + line.Height - 1;
-  const POINT outline[5] = {{line.Left, line.Top}, {right, line.Top}, {right, bottom}, {line.Left, bottom},
-                            {line.Left, line.Top}};
+  const POINT outline[5] = {
+      {line.Left, line.Top}, {right, line.Top}, {right, bottom}, {line.Left, bottom}, {line.Left, line.Top}};
   Polyline(dc, outline, 5);
   for (int32_t choice = 0; choice < ChoiceCount; ++choice) PaintRow(dc, *state, choice, layout.Row(choice));
 

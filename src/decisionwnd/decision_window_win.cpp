@@ -57,10 +57,10 @@ void MeasureRowHeight(TDecisionWindow& state) {
 
 void CreateTextView(TDecisionWindow& state) {
   const TBox box = state.Layout().TextView();
-  state.TextView = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | ES_MULTILINE | ES_AUTOVSCROLL |
-                                   ES_NOHIDESEL | ES_READONLY | ES_WANTRETURN,
-                                   box.Left, box.Top, box.Width, box.Height, state.Window, nullptr,
-                                   PluginInstance(), nullptr);
+  state.TextView = CreateWindowExW(
+      0, L"EDIT", L"",
+      WS_CHILD | WS_VISIBLE | ES_MULTILINE | ES_AUTOVSCROLL | ES_NOHIDESEL | ES_READONLY | ES_WANTRETURN, box.Left,
+      box.Top, box.Width, box.Height, state.Window, nullptr, PluginInstance(), nullptr);
   if (!state.TextView) return;
   state.TextFont = CreateHostUiFont(state.Api());
   SendMessageW(state.TextView, WM_SETFONT, reinterpret_cast<WPARAM>(state.TextFont), 0);
@@ -158,10 +158,9 @@ void OpenDecisionWindow(const TDecisionContext& context, std::string gameText) {
   CloseOpenWindows();
   DecisionWindows.Await(std::make_unique<TDecisionWindow>(context, std::move(gameText)));
   const TWindowPlace& place = *context.Place;
-  HWND window = context.Api->HostCreateWindow(L"Копирование партии", place.Left, place.Top, place.Width,
-                                              place.Height, context.MainWindow, NonModalWindow.First,
-                                              NonModalWindow.Second, NonModalWindow.Third, DecisionWndProc,
-                                              DecisionPaint);
+  HWND window = context.Api->HostCreateWindow(L"Копирование партии", place.Left, place.Top, place.Width, place.Height,
+                                              context.MainWindow, NonModalWindow.First, NonModalWindow.Second,
+                                              NonModalWindow.Third, DecisionWndProc, DecisionPaint);
   DecisionWindows.BindAwaited(window);
 }
 
@@ -174,8 +173,7 @@ void HOSTCALL ShowDecisionSettings() {
   GuardHostCall([] {
     for (HWND window : DecisionWindows.Windows()) {
       const TDecisionDispatch dispatch(window);
-      if (TDecisionWindow* state = dispatch.State())
-        ShowSettingsWindow(state->Api(), window, *state->Context.Policy);
+      if (TDecisionWindow* state = dispatch.State()) ShowSettingsWindow(state->Api(), window, *state->Context.Policy);
       return;
     }
   });

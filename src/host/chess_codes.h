@@ -7,8 +7,18 @@
 // White 1..6, Black 7..12 in the same order, 0 = none.
 enum TPieceCode : uint8_t {
   pcNone = 0,
-  pcWhitePawn = 1, pcWhiteKnight, pcWhiteBishop, pcWhiteRook, pcWhiteQueen, pcWhiteKing,
-  pcBlackPawn = 7, pcBlackKnight, pcBlackBishop, pcBlackRook, pcBlackQueen, pcBlackKing,
+  pcWhitePawn = 1,
+  pcWhiteKnight,
+  pcWhiteBishop,
+  pcWhiteRook,
+  pcWhiteQueen,
+  pcWhiteKing,
+  pcBlackPawn = 7,
+  pcBlackKnight,
+  pcBlackBishop,
+  pcBlackRook,
+  pcBlackQueen,
+  pcBlackKing,
 };
 
 // Distance from a White piece's code to the Black one's.

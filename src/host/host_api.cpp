@@ -4,8 +4,8 @@
 
 void** HostApiSlot(THostApi& api, int32_t id) {
   switch (id) {
-#define CG_ENTRY_SLOT(number, name, type)                                            \
-  case number:                                                                       \
+#define CG_ENTRY_SLOT(number, name, type)                                             \
+  case number:                                                                        \
     static_assert(sizeof(api.name) == sizeof(void*), "entries are one pointer wide"); \
     return reinterpret_cast<void**>(&api.name);
     CG_HOST_ENTRIES(CG_ENTRY_SLOT)

@@ -27,18 +27,17 @@ using TPaintProc = void(HOSTCALL*)(THostWnd, THostDc);
 
 using THostRegisterCommand = int32_t(HOSTCALL*)(TCommandRecord* record, TCommandHandler handler);
 using THostRegisterButton = void(HOSTCALL*)(TButInf* button);
-using THostCreateWindow = THostWnd(HOSTCALL*)(const wchar_t* title, int32_t left, int32_t top,
-                                              int32_t width, int32_t height, THostWnd parent,
-                                              int32_t, int32_t, int32_t, TWndProc, TPaintProc);
+using THostCreateWindow = THostWnd(HOSTCALL*)(const wchar_t* title, int32_t left, int32_t top, int32_t width,
+                                              int32_t height, THostWnd parent, int32_t, int32_t, int32_t, TWndProc,
+                                              TPaintProc);
 using THostCloseWindow = void(HOSTCALL*)(THostWnd);
-using THostShowModalWindow = int32_t(HOSTCALL*)(const wchar_t* title, int32_t left, int32_t top,
-                                                int32_t width, int32_t height, THostWnd owner,
-                                                TWndProc, TPaintProc);
+using THostShowModalWindow = int32_t(HOSTCALL*)(const wchar_t* title, int32_t left, int32_t top, int32_t width,
+                                                int32_t height, THostWnd owner, TWndProc, TPaintProc);
 using THostCreateRadioButton = void(HOSTCALL*)(TComboInf* option, int32_t x, int32_t y, THostWnd parent);
 using THostRadioGroupClick = void(HOSTCALL*)(TComboInf* group, int32_t value);
 using THostTrackMouse = void(HOSTCALL*)(THostWnd, int32_t x, int32_t y);
-using THostAddMove = uint8_t(HOSTCALL*)(uint8_t fromFile, uint8_t fromRank, uint8_t toFile,
-                                        uint8_t toRank, uint8_t promotion, uint8_t mode, uint8_t nag);
+using THostAddMove = uint8_t(HOSTCALL*)(uint8_t fromFile, uint8_t fromRank, uint8_t toFile, uint8_t toRank,
+                                        uint8_t promotion, uint8_t mode, uint8_t nag);
 using THostStepForward = void(HOSTCALL*)(int32_t continuation);
 using THostProc = void(HOSTCALL*)();
 using THostCurrentNode = const THostNode*(HOSTCALL*)();
@@ -46,8 +45,8 @@ using THostRefreshViews = void(HOSTCALL*)(uint8_t, uint8_t, uint8_t);
 using THostGoToPly = void(HOSTCALL*)(int32_t ply);
 using THostQuery = int32_t(HOSTCALL*)();
 using THostSetComment = void(HOSTCALL*)(const char* text);
-using THostResolveMove = uint8_t(HOSTCALL*)(uint8_t piece, uint8_t* promotion, uint8_t* fromFile,
-                                            uint8_t* fromRank, uint8_t toFile, uint8_t toRank);
+using THostResolveMove = uint8_t(HOSTCALL*)(uint8_t piece, uint8_t* promotion, uint8_t* fromFile, uint8_t* fromRank,
+                                            uint8_t toFile, uint8_t toRank);
 
 // Statuses of HostResolveMove above this are rejections.
 constexpr uint8_t HostLastAcceptedStatus = 4;

@@ -13,9 +13,7 @@ int32_t Ask(THostQuery query) { return query ? query() : 0; }
 
 }  // namespace
 
-const THostNode* THostTree::CurrentNode() const {
-  return api_.HostCurrentNode ? api_.HostCurrentNode() : nullptr;
-}
+const THostNode* THostTree::CurrentNode() const { return api_.HostCurrentNode ? api_.HostCurrentNode() : nullptr; }
 
 int32_t THostTree::MoveNumber() const { return Ask(api_.HostMoveNumber); }
 
@@ -56,9 +54,7 @@ void THostTree::RefreshViews(const TRefreshViews& views) const {
 
 void THostTree::SetComment(const char* text) const { CallIfPresent(api_.HostSetComment, text); }
 
-bool THostTree::CanInsertMoves() const {
-  return api_.HostResolveMove && api_.HostAddMove && api_.HostStepForward;
-}
+bool THostTree::CanInsertMoves() const { return api_.HostResolveMove && api_.HostAddMove && api_.HostStepForward; }
 
 bool THostTree::Resolve(uint8_t piece, uint8_t& promotion, uint8_t& fromFile, uint8_t& fromRank, uint8_t toFile,
                         uint8_t toRank) const {

@@ -7,8 +7,8 @@
 #include "reader/char_classes.h"
 #include "reader/read_game_text.h"
 
-TInsertion::TInsertion(const THostApi& api, TDecisionView& view, const TCommentPolicy& policy,
-                       std::string gameText, TProposals proposals)
+TInsertion::TInsertion(const THostApi& api, TDecisionView& view, const TCommentPolicy& policy, std::string gameText,
+                       TProposals proposals)
     : host_(api),
       view_(view),
       policy_(policy),

@@ -21,9 +21,7 @@ bool RepeatsLastMove(const thod& entry, TNextMove next) {
          (int64_t(entry.MoveNo) + 1 == next.Number && next.Side == sdWhite && entry.Side == sdBlack);
 }
 
-bool FitsNext(const thod& entry, TNextMove next) {
-  return entry.MoveNo == next.Number && entry.Side == next.Side;
-}
+bool FitsNext(const thod& entry, TNextMove next) { return entry.MoveNo == next.Number && entry.Side == next.Side; }
 
 }  // namespace
 

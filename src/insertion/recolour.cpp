@@ -4,8 +4,8 @@ namespace {
 
 // Called for a king of the colour to move.
 void SettleCastlingRanks(thod& entry, uint8_t rank) {
-  const bool castling = entry.Side == sdNone && entry.FromFile == FileE &&
-                        (entry.ToFile == FileC || entry.ToFile == FileG);
+  const bool castling =
+      entry.Side == sdNone && entry.FromFile == FileE && (entry.ToFile == FileC || entry.ToFile == FileG);
   if (!castling) return;
   entry.FromRank = rank;
   entry.ToRank = rank;

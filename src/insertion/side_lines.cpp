@@ -58,8 +58,7 @@ void StepBackAlong(const THostTree& host, TWayOut& way) {
 }
 
 bool ClimbToLine(const THostTree& host, int32_t line, TWayOut& way) {
-  return ClimbUntil(host, way,
-                    [&] { return host.CurrentLineId() == line || EnterAlternativeHere(host, line, way); });
+  return ClimbUntil(host, way, [&] { return host.CurrentLineId() == line || EnterAlternativeHere(host, line, way); });
 }
 
 bool ClimbToPlace(const THostTree& host, const THostPlace& place, TWayOut& way) {

@@ -36,7 +36,8 @@ constexpr bool IsFile(uint8_t c) { return (c >= 'a' && c <= 'h') || c == 0xE0 ||
 // Cyrillic (Windows-1251), and the marks written between and after them.
 constexpr std::array<bool, 256> NotationTable() {
   std::array<bool, 256> table{};
-  for (const char c : std::string_view("KQRBNPCOo0x:-+#=!?/.()\x85\x96\x97\xCA\xD4\xCB\xD1\xF0")) table[uint8_t(c)] = true;
+  for (const char c : std::string_view("KQRBNPCOo0x:-+#=!?/.()\x85\x96\x97\xCA\xD4\xCB\xD1\xF0"))
+    table[uint8_t(c)] = true;
   for (int c = 0; c < 256; ++c) table[size_t(c)] = table[size_t(c)] || IsFile(uint8_t(c)) || (c >= '0' && c <= '9');
   return table;
 }
@@ -117,8 +118,8 @@ int64_t TTextClock::FindGameStart(const std::string& text, const thody& entries,
       if (HasWords(text, entry, structure)) break;
       continue;
     }
-    const bool plain = !structure.BracketMode() ||
-                       (structure.Step(gameStart_).Opens == 0 && structure.Step(gameStart_).Closes == 0);
+    const bool plain =
+        !structure.BracketMode() || (structure.Step(gameStart_).Opens == 0 && structure.Step(gameStart_).Closes == 0);
     if (!plain) break;
     gameStart_ = i;
     --ply;

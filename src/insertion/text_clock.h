@@ -22,8 +22,14 @@ static_assert(PlyOf(MaxClockMoveNumber, true) < (1 << 25), "a tick's ply holds e
 
 struct TClockTick {
   TClockTick()
-      : Ply(0), Numbered(false), Follows(false), Recounted(false), AfterWords(false), WrittenAgain(false),
-        OwnLine(false), Mention(false) {}
+      : Ply(0),
+        Numbered(false),
+        Follows(false),
+        Recounted(false),
+        AfterWords(false),
+        WrittenAgain(false),
+        OwnLine(false),
+        Mention(false) {}
 
   // The move the text counts on from, or beside which it opens a side line; -1 for none.
   int32_t Previous = -1;

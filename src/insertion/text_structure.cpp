@@ -138,9 +138,13 @@ std::vector<size_t> SideLineSquares(const std::string& text, const std::vector<s
 
 // «Black resigned», «Белые сдались»: the game ends there as at a result.
 bool SaysResigned(const std::string& text, const thod& entry) {
-  static const char* const words[] = {"resigned", "resigns", "\xF1\xE4\xE0\xEB\xE8\xF1\xFC",
-                                      "\xF1\xE4\xE0\xEB\xF1\xFF", "\xF1\xE4\xE0\xFE\xF2\xF1\xFF",
-                                      "\xF1\xE4\xE0\xE5\xF2\xF1\xFF", "\xF1\xE4\xE0\xB8\xF2\xF1\xFF"};
+  static const char* const words[] = {"resigned",
+                                      "resigns",
+                                      "\xF1\xE4\xE0\xEB\xE8\xF1\xFC",
+                                      "\xF1\xE4\xE0\xEB\xF1\xFF",
+                                      "\xF1\xE4\xE0\xFE\xF2\xF1\xFF",
+                                      "\xF1\xE4\xE0\xE5\xF2\xF1\xFF",
+                                      "\xF1\xE4\xE0\xB8\xF2\xF1\xFF"};
   std::string lower = text.substr(size_t(entry.StartPos - 1), size_t(entry.EndPos - entry.StartPos));
   for (char& c : lower) {
     const uint8_t b = uint8_t(c);

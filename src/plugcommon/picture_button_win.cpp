@@ -1,18 +1,17 @@
 #include "plugcommon/picture_button_win.h"
 
-void CreateButtonWindow(TButInf& button, const char* caption, const TButtonPlace& place, HWND parent,
-                        HRGN shape) {
+void CreateButtonWindow(TButInf& button, const char* caption, const TButtonPlace& place, HWND parent, HRGN shape) {
   // The host's module owns the "knop" class.
   const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongA(parent, GWL_HINSTANCE));
-  button.Wnd = CreateWindowExA(0, "knop", caption, WS_CHILD | WS_VISIBLE, place.X, place.Y, place.Width,
-                               place.Height, parent, nullptr, instance, nullptr);
+  button.Wnd = CreateWindowExA(0, "knop", caption, WS_CHILD | WS_VISIBLE, place.X, place.Y, place.Width, place.Height,
+                               parent, nullptr, instance, nullptr);
   if (!shape) return;
   // Once given, the region belongs to the window.
   if (!button.Wnd || !SetWindowRgn(button.Wnd, shape, TRUE)) DeleteObject(shape);
 }
 
-void MakePictureButton(TButInf& button, const char* caption, const TButtonPlace& place, HWND parent,
-                       HRGN shape, TClickProc onClick, const THostApi& api) {
+void MakePictureButton(TButInf& button, const char* caption, const TButtonPlace& place, HWND parent, HRGN shape,
+                       TClickProc onClick, const THostApi& api) {
   // A host that cannot take the button would neither paint it nor report its
   // clicks: no window for it.
   if (!api.HostRegisterButton) {

@@ -15,14 +15,13 @@ struct TButtonPlace {
 
 // Creates the button's window, child of `parent` and of the parent's module,
 // and stores it in Wnd. A non-null `shape` region becomes the window's.
-void CreateButtonWindow(TButInf& button, const char* caption, const TButtonPlace& place, HWND parent,
-                        HRGN shape);
+void CreateButtonWindow(TButInf& button, const char* caption, const TButtonPlace& place, HWND parent, HRGN shape);
 
 // The whole making, with the host's registration last: from then on the host
 // draws the button and calls onClick. Without a window nothing is registered;
 // a host without the registration entry gets no window (the shape is freed).
-void MakePictureButton(TButInf& button, const char* caption, const TButtonPlace& place, HWND parent,
-                       HRGN shape, TClickProc onClick, const THostApi& api);
+void MakePictureButton(TButInf& button, const char* caption, const TButtonPlace& place, HWND parent, HRGN shape,
+                       TClickProc onClick, const THostApi& api);
 
 void SetButtonPictures(TButInf& button, const CountedRef& picture);
 

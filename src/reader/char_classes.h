@@ -10,34 +10,34 @@
 namespace reader_chars {
 
 enum : uint16_t {
-  ccBlank = 1 << 0,         // NUL TAB LF CR space, no-break space
-  ccStop = 1 << 1,          // ends a run of other text
+  ccBlank = 1 << 0,  // NUL TAB LF CR space, no-break space
+  ccStop = 1 << 1,   // ends a run of other text
   ccDigit = 1 << 2,
-  ccMoveEnd = 1 << 3,       // may follow a complete move
-  ccLetterOrDigit = 1 << 4, // what makes a comment worth keeping
-  ccMoveStart = 1 << 5,     // a token beginning with it is tried as a move
-  ccCaptureMark = 1 << 6,   // short-form capture mark
+  ccMoveEnd = 1 << 3,        // may follow a complete move
+  ccLetterOrDigit = 1 << 4,  // what makes a comment worth keeping
+  ccMoveStart = 1 << 5,      // a token beginning with it is tried as a move
+  ccCaptureMark = 1 << 6,    // short-form capture mark
   ccCastlingZero = 1 << 7,
   ccCastlingHyphen = 1 << 8,
   ccRussianSign = 1 << 9,
-  ccEvaluationStart = 1 << 10, // may begin an evaluation sign after a move
-  ccEvaluationSecond = 1 << 11, // may follow the first character of a two-character one
+  ccEvaluationStart = 1 << 10,   // may begin an evaluation sign after a move
+  ccEvaluationSecond = 1 << 11,  // may follow the first character of a two-character one
 };
 
 constexpr unsigned char Ellipsis = 0x85;
 constexpr unsigned char EnDash = 0x96;
-constexpr unsigned char EmDash = 0x97;       // old Russian books join squares with it
-constexpr unsigned char NoBreakSpace = 0xA0; // web pages put it after move numbers
+constexpr unsigned char EmDash = 0x97;        // old Russian books join squares with it
+constexpr unsigned char NoBreakSpace = 0xA0;  // web pages put it after move numbers
 
 // Cyrillic letters used by the reader (Windows-1251).
-constexpr unsigned char CyrA = 0xC0, CyrE = 0xC5, CyrK = 0xCA, CyrL = 0xCB, CyrO = 0xCE,
-                        CyrR = 0xD0, CyrS = 0xD1, CyrF = 0xD4, CyrKha = 0xD5;
+constexpr unsigned char CyrA = 0xC0, CyrE = 0xC5, CyrK = 0xCA, CyrL = 0xCB, CyrO = 0xCE, CyrR = 0xD0, CyrS = 0xD1,
+                        CyrF = 0xD4, CyrKha = 0xD5;
 constexpr unsigned char Lower(unsigned char upperCyr) { return uint8_t(upperCyr + 0x20); }
 
 struct Tables {
   std::array<uint16_t, 256> flags{};
-  std::array<uint8_t, 256> longFile{};      // 1..8 for a file letter of the long form
-  std::array<uint8_t, 256> promotion{};     // White piece code of a promotion letter
+  std::array<uint8_t, 256> longFile{};   // 1..8 for a file letter of the long form
+  std::array<uint8_t, 256> promotion{};  // White piece code of a promotion letter
 };
 
 constexpr void Mark(Tables& t, const char* chars, uint16_t flag) {
@@ -72,8 +72,7 @@ constexpr Tables MakeTables() {
   Mark(t, "KNPQRknpqr", ccMoveStart);
   Mark(t, "Oo", ccMoveStart);
   MarkBytes(t, {0xA2, 0xA3, 0xA4, 0xA5, 0xA6}, ccMoveStart);
-  MarkBytes(t, {CyrK, CyrL, CyrS, CyrF, Lower(CyrK), Lower(CyrL), Lower(CyrS), Lower(CyrF)},
-            ccMoveStart);
+  MarkBytes(t, {CyrK, CyrL, CyrS, CyrF, Lower(CyrK), Lower(CyrL), Lower(CyrS), Lower(CyrF)}, ccMoveStart);
   MarkBytes(t, {CyrA, CyrE, CyrO, Lower(CyrA), Lower(CyrE), Lower(CyrO)}, ccMoveStart);
 
   Mark(t, ":Xx", ccCaptureMark);

@@ -13,8 +13,7 @@
 constexpr int32_t MaxGameTextLength = 0x7FFFFF00;
 
 inline int32_t TextLength(const std::string& GameText) {
-  return GameText.size() > size_t(MaxGameTextLength) ? MaxGameTextLength
-                                                     : int32_t(GameText.size());
+  return GameText.size() > size_t(MaxGameTextLength) ? MaxGameTextLength : int32_t(GameText.size());
 }
 
 inline unsigned char CharAt(const std::string& GameText, int32_t pos) {
@@ -24,7 +23,8 @@ inline unsigned char CharAt(const std::string& GameText, int32_t pos) {
 
 // The word at pos, its hyphens matching any dash.
 inline bool WordAt(const std::string& GameText, int32_t pos, std::string_view word) {
-  if (!word.empty() && word[0] != '-' && pos >= 1 && size_t(pos) <= GameText.size() && GameText[size_t(pos) - 1] != word[0]) {
+  if (!word.empty() && word[0] != '-' && pos >= 1 && size_t(pos) <= GameText.size() &&
+      GameText[size_t(pos) - 1] != word[0]) {
     return false;  // the usual answer, at once
   }
   const size_t start = size_t(pos) - 1;

@@ -209,13 +209,30 @@ inline bool SkipEvaluation(Cursor& c) {
 uint8_t ReadPieceLetter(Cursor& c) {
   const unsigned char ch = c.Peek();
   switch (ch) {
-    case 'P': case 'p': ++c.pos; return pcWhitePawn;
-    case 'N': case 'n': case 0xA4: ++c.pos; return pcWhiteKnight;
-    case 'B': case 0xA5: case CyrS: case Lower(CyrS): ++c.pos; return pcWhiteBishop;
-    case 'R': case 'r': case 0xA6: case CyrL: case Lower(CyrL): ++c.pos; return pcWhiteRook;
-    case 'Q': case 'q': case 0xA3: case CyrF: case Lower(CyrF): ++c.pos; return pcWhiteQueen;
-    case 'K': case 'k': case 0xA2: ++c.pos; return pcWhiteKing;
-    case CyrK: case Lower(CyrK): {
+    case 'P':
+    case 'p': ++c.pos; return pcWhitePawn;
+    case 'N':
+    case 'n':
+    case 0xA4: ++c.pos; return pcWhiteKnight;
+    case 'B':
+    case 0xA5:
+    case CyrS:
+    case Lower(CyrS): ++c.pos; return pcWhiteBishop;
+    case 'R':
+    case 'r':
+    case 0xA6:
+    case CyrL:
+    case Lower(CyrL): ++c.pos; return pcWhiteRook;
+    case 'Q':
+    case 'q':
+    case 0xA3:
+    case CyrF:
+    case Lower(CyrF): ++c.pos; return pcWhiteQueen;
+    case 'K':
+    case 'k':
+    case 0xA2: ++c.pos; return pcWhiteKing;
+    case CyrK:
+    case Lower(CyrK): {
       ++c.pos;
       if (IsKingSecondLetter(c.Peek())) {
         ++c.pos;
@@ -230,7 +247,9 @@ uint8_t ReadPieceLetter(Cursor& c) {
 // Spaces, a separator and a space again at pos: "e2 - e4" as Russian texts set it.
 bool IsSpacedSeparatorAt(const std::string& GameText, int32_t pos) {
   const int32_t len = TextLength(GameText);
-  const auto isSpace = [&](int32_t p) { return p <= len && (CharAt(GameText, p) == ' ' || CharAt(GameText, p) == NoBreakSpace); };
+  const auto isSpace = [&](int32_t p) {
+    return p <= len && (CharAt(GameText, p) == ' ' || CharAt(GameText, p) == NoBreakSpace);
+  };
   if (!isSpace(pos)) return false;
   while (isSpace(pos + 1)) ++pos;
   return pos + 2 <= len && IsSeparator(CharAt(GameText, pos + 1)) && isSpace(pos + 2);
@@ -294,9 +313,9 @@ bool IsCPawnReading(const thod& pawn) {
 }
 
 bool SameButPieceAndFromFile(const thod& a, const thod& b) {
-  return a.FromRank == b.FromRank && a.ToFile == b.ToFile && a.ToRank == b.ToRank &&
-         a.Side == b.Side && a.Capture == b.Capture && a.Check == b.Check && a.Mate == b.Mate &&
-         a.EqualMark == b.EqualMark && a.Promotion == b.Promotion && a.Nag == b.Nag;
+  return a.FromRank == b.FromRank && a.ToFile == b.ToFile && a.ToRank == b.ToRank && a.Side == b.Side &&
+         a.Capture == b.Capture && a.Check == b.Check && a.Mate == b.Mate && a.EqualMark == b.EqualMark &&
+         a.Promotion == b.Promotion && a.Nag == b.Nag;
 }
 
 struct TReading {

@@ -53,8 +53,7 @@ bool ReadToken(const std::string& GameText, TRussianLetters& russian, thod& entr
         Attempt(entry, pos, end, [&](thod& m, int32_t& p) { return ReadResult(GameText, m, p); })) {
       return true;
     }
-    return c == '0' &&
-           Attempt(entry, pos, end, [&](thod& m, int32_t& p) { return ReadCastling(GameText, m, p); });
+    return c == '0' && Attempt(entry, pos, end, [&](thod& m, int32_t& p) { return ReadCastling(GameText, m, p); });
   }
   return IsMoveStart(c) &&
          Attempt(entry, pos, end, [&](thod& m, int32_t& p) { return ReadMove(GameText, m, p, russian.At(p)); });
@@ -75,7 +74,8 @@ void MakeRoom(thody& Moves, int32_t pos, int32_t len) {
 // as likely a word ("de la Bourdonnais").
 bool IsWordLikeCapture(const thod& entry, const thody& Moves, int32_t CurMove) {
   if (entry.Kind != rkMove || entry.ToRank != 0) return false;
-  const bool amongMoves = entry.MoveNo != 0 || entry.Capture || (CurMove > 0 && Moves[size_t(CurMove) - 1].Kind == rkMove);
+  const bool amongMoves =
+      entry.MoveNo != 0 || entry.Capture || (CurMove > 0 && Moves[size_t(CurMove) - 1].Kind == rkMove);
   return !amongMoves;
 }
 

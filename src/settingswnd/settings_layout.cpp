@@ -5,7 +5,7 @@
 namespace {
 
 constexpr int32_t MinWindowWidth = 150;
-constexpr int32_t TextInset = 2;   // from the frame to the first text
+constexpr int32_t TextInset = 2;  // from the frame to the first text
 constexpr int32_t MarkIndent = 10;
 constexpr int32_t LineSpacing = 2;
 constexpr int32_t TextAfterMark = 12;  // from a mark's left edge, past its width
@@ -68,8 +68,7 @@ TSettingsLayout LayOutSettings(const TSettingsMetrics& metrics, const TSettingsT
   layout.LineHeight = lineHeight;
   const int32_t buttonTop = textBottom + ButtonsBelowText;
   layout.SaveButton = {metrics.Frame.Side + SaveButtonIndent, buttonTop, SettingsButtonWidth, SettingsButtonHeight};
-  layout.CancelButton = {metrics.Frame.Side + CancelButtonIndent, buttonTop, SettingsButtonWidth,
-                         SettingsButtonHeight};
+  layout.CancelButton = {metrics.Frame.Side + CancelButtonIndent, buttonTop, SettingsButtonWidth, SettingsButtonHeight};
   return layout;
 }
 

@@ -46,7 +46,7 @@ constexpr int32_t SettingsButtonHeight = 28;
 constexpr int32_t SettingsButtonCorner = 28;  // of the rounded region
 
 struct TSettingsLayout {
-  int32_t Width = 0;       // the whole window, frame included
+  int32_t Width = 0;  // the whole window, frame included
   int32_t Height = 0;
   int32_t LineHeight = 0;  // the text measured last: the painted lines' step, less 2
   TPoint32 Marks[SettingsOptionCount];

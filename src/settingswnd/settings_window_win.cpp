@@ -19,7 +19,7 @@ const wchar_t* const OptionTexts[SettingsOptionCount] = {L"автоматиче�
                                                          L"спросить пользователя"};
 // Button captions go to the host's class as ANSI text, in Windows-1251.
 const char SaveCaption[] = "\xD1\xEE\xF5\xF0\xE0\xED\xE8\xF2\xFC";  // Сохранить
-const char CancelCaption[] = "\xCE\xF2\xEC\xE5\xED\xE0";             // Отмена
+const char CancelCaption[] = "\xCE\xF2\xEC\xE5\xED\xE0";            // Отмена
 // The host entries that lend the buttons their pictures.
 constexpr int32_t SaveButtonEntry = 20;
 constexpr int32_t CancelButtonEntry = 21;

@@ -19,8 +19,11 @@ TEST_F(DecisionOnAWesternSystem, TheViewShowsTheCyrillicTextAndSelectsItsEntries
   ASSERT_NE(GetACP(), 1251u) << "meant for a code page without Cyrillic: run under LC_ALL=en_US.UTF-8";
   const std::wstring game = L"1.e4 e5 2.Кf3 {Белые развивают коня} Кc6 1-0";
   // The same text in Windows-1251, where each character is one byte.
-  const std::string bytes = "1.e4 e5 2.\xCA" "f3 {\xC1\xE5\xEB\xFB\xE5 \xF0\xE0\xE7\xE2\xE8\xE2\xE0\xFE\xF2 "
-                            "\xEA\xEE\xED\xFF} \xCA" "c6 1-0";
+  const std::string bytes =
+      "1.e4 e5 2.\xCA"
+      "f3 {\xC1\xE5\xEB\xFB\xE5 \xF0\xE0\xE7\xE2\xE8\xE2\xE0\xFE\xF2 "
+      "\xEA\xEE\xED\xFF} \xCA"
+      "c6 1-0";
   ASSERT_EQ(bytes.size(), game.size());
   PutUnicodeText(game);
   HWND w = OpenFromClipboard();

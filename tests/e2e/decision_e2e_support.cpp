@@ -47,7 +47,8 @@ int CaptionHeight() {
   HFONT font = CreateFontIndirectA(&Host().Variables.UiFont);
   HGDIOBJ previous = SelectObject(dc, font);
   SIZE size{};
-  GetTextExtentPoint32W(dc, reinterpret_cast<const wchar_t*>(FirstCaption), int(std::char_traits<char16_t>::length(FirstCaption)), &size);
+  GetTextExtentPoint32W(dc, reinterpret_cast<const wchar_t*>(FirstCaption),
+                        int(std::char_traits<char16_t>::length(FirstCaption)), &size);
   SelectObject(dc, previous);
   DeleteObject(font);
   ReleaseDC(nullptr, dc);
@@ -419,8 +420,11 @@ void TDecisionFixture::Drag(HWND window, POINT from, POINT to) {
   const struct {
     int Point;
     TMouseAction Action;
-  } steps[] = {{0, TMouseAction::Move}, {0, TMouseAction::Press}, {1, TMouseAction::Move},
-               {2, TMouseAction::Move}, {2, TMouseAction::Release}};
+  } steps[] = {{0, TMouseAction::Move},
+               {0, TMouseAction::Press},
+               {1, TMouseAction::Move},
+               {2, TMouseAction::Move},
+               {2, TMouseAction::Release}};
   for (const auto& step : steps) {
     PostMouse(screen[step.Point], step.Action);
     Pump();

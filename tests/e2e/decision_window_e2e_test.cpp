@@ -31,8 +31,7 @@ TEST_F(Decision, ANewWindowShowsTheWholeTextWithEntryZeroSelectedAndItsProposal)
   ASSERT_NE(view, nullptr);
   EXPECT_EQ(ViewText(view), OverviewGame);
   EXPECT_EQ(Selection(view), EntryRange(OverviewGame, 0));
-  EXPECT_EQ(GetWindowLongW(view, GWL_STYLE) & ~WS_VSCROLL, 0x50001944) << std::hex
-      << GetWindowLongW(view, GWL_STYLE);
+  EXPECT_EQ(GetWindowLongW(view, GWL_STYLE) & ~WS_VSCROLL, 0x50001944) << std::hex << GetWindowLongW(view, GWL_STYLE);
   EXPECT_TRUE(GetWindowLongW(view, GWL_STYLE) & WS_VSCROLL) << "the vertical scroll bar is always there";
   Repaint(w);
   // A move at the start of the game: continue proposed, the three line choices grey.
@@ -366,8 +365,7 @@ const struct TClipboardCase {
 } ClipboardCases[] = {
     {"empty", PutNothing, false, L"Ошибка", L"Не могу скопировать партию. Буфер обмена пуст."},
     {"not text", PutNonText, false, L"Ошибка", L"Не могу скопировать партию. Буфер обмена пуст."},
-    {"too large", PutTooLarge, false, L"Ошибка",
-     L"Не могу скопировать партию: текст в буфере обмена длиннее 32 МБ."},
+    {"too large", PutTooLarge, false, L"Ошибка", L"Не могу скопировать партию: текст в буфере обмена длиннее 32 МБ."},
     {"empty, old host", PutNothing, true, L"Ошибка", L"Не могу скопировать партию. Буфер обмена пуст."},
     {"old host", PutOverviewGame, true, L"Ошибка!",
      L"Извините, но данной версией Тарвика плагин \"Вставка партий\" не поддерживается. "
