@@ -30,14 +30,18 @@ int64_t WrittenPly(const thod& entry, int64_t previousPly) {
 }
 
 // A file letter, Latin or its Cyrillic look-alike (Windows-1251).
-constexpr bool IsFile(uint8_t c) { return (c >= 'a' && c <= 'h') || c == 0xE0 || c == 0xF1 || c == 0xE5; }
+constexpr bool IsFile(uint8_t c) {
+  using namespace reader_chars;
+  return (c >= 'a' && c <= 'h') || c == Lower(CyrA) || c == Lower(CyrS) || c == Lower(CyrE);
+}
 
 // Characters of move notation: files, ranks, piece letters Latin and
 // Cyrillic (Windows-1251), and the marks written between and after them.
 constexpr std::array<bool, 256> NotationTable() {
   std::array<bool, 256> table{};
-  for (const char c : std::string_view("KQRBNPCOo0x:-+#=!?/.()\x85\x96\x97\xCA\xD4\xCB\xD1\xF0"))
-    table[uint8_t(c)] = true;
+  using namespace reader_chars;
+  for (const char c : std::string_view("KQRBNPCOo0x:-+#=!?/.()")) table[uint8_t(c)] = true;
+  for (const uint8_t c : {Ellipsis, EnDash, EmDash, CyrK, CyrF, CyrL, CyrS, Lower(CyrR)}) table[c] = true;
   for (int c = 0; c < 256; ++c) table[size_t(c)] = table[size_t(c)] || IsFile(uint8_t(c)) || (c >= '0' && c <= '9');
   return table;
 }
